@@ -1,0 +1,24 @@
+/* vwarnc: warn on stderr with the text of a given error number. */
+__asm__(".ident \"$Id$\"");
+
+#include <err.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "libc_private.h"
+
+extern "C" void
+_vwarnc(int code, const char *fmt, va_list ap)
+{
+	const char *progname = _getprogname();
+
+	fprintf(stderr, "%s: ", progname);
+	if (fmt != nullptr) {
+		vfprintf(stderr, fmt, ap);
+		fwrite(": ", 1, 2, stderr);
+	}
+	fprintf(stderr, "%s\n", strerror(code));
+}
+
+void vwarnc(int, const char *, va_list) __attribute__((__weak__, __alias__("_vwarnc")));

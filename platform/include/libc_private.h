@@ -1,0 +1,15 @@
+/* libc_private.h: the library's internal interfaces that vwarnc calls. */
+#ifndef PLATFORM_INCLUDE_LIBC_PRIVATE_H_
+#define PLATFORM_INCLUDE_LIBC_PRIVATE_H_
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+const char	*_getprogname(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* !PLATFORM_INCLUDE_LIBC_PRIVATE_H_ */

@@ -1,0 +1,255 @@
+/* calls_test: the platform calls of the shipped object, one by one. */
+#include <errno.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include <err.h>
+#include <gtest/gtest.h>
+
+extern "C" void _vwarnc(int, const char *, va_list);
+
+namespace {
+
+// What the doubles saw, rendered so that a whole call sequence compares
+// as one table: pointers are named by what they are known to be.
+std::vector<std::string> calls;
+const char name_given[] = "prog";
+const char text_given[] = "text for the code";
+const char *fmt_given;
+std::string ap_given;
+bool outputs_fail;
+int errno_set_by_last_output;
+
+// The bytes of a va_list as a callee receives it: where va_list is an
+// array, a pointer to the caller's own list; elsewhere its value.
+std::string
+ap_as_received(va_list ap)
+{
+	using received = decltype(ap);
+	return std::string(reinterpret_cast<const char *>(&ap), sizeof(received));
+}
+
+int fake_stream;
+
+std::string
+stream_name(FILE *stream)
+{
+	return stream == reinterpret_cast<FILE *>(&fake_stream) ? "stderr" : "another stream";
+}
+
+std::string
+pointer_name(const void *p)
+{
+	if (p == name_given)
+		return "name";
+	if (p == text_given)
+		return "text";
+	if (p == fmt_given)
+		return "fmt";
+	return "a copy";
+}
+
+std::string
+quoted(const char *s, size_t n)
+{
+	std::string q = "\"";
+
+	for (size_t i = 0; i < n; i++)
+		q += s[i] == '\n' ? std::string("\\n") : std::string(1, s[i]);
+	return q + "\"";
+}
+
+} // namespace
+
+// The doubles: the object's platform calls are renamed to these.
+extern "C" {
+
+FILE *double_stderr = reinterpret_cast<FILE *>(&fake_stream);
+
+const char *
+double_getprogname(void)
+{
+	calls.push_back("getprogname()");
+	return name_given;
+}
+
+int
+double_fprintf(FILE *stream, const char *fmt, ...)
+{
+	va_list ap;
+
+	va_start(ap, fmt);
+	const void *arg = va_arg(ap, const char *);
+	va_end(ap);
+	calls.push_back("fprintf(" + stream_name(stream) + ", " +
+	    quoted(fmt, strlen(fmt)) + ", " + pointer_name(arg) + ")");
+	if (std::string(fmt) == "%s\n" && errno_set_by_last_output != 0)
+		errno = errno_set_by_last_output;
+	return outputs_fail ? -1 : 1;
+}
+
+int
+double_vfprintf(FILE *stream, const char *fmt, va_list ap)
+{
+	std::string ap_name = ap_as_received(ap) == ap_given ? "ap" : "a copy of ap";
+	char out[256];
+
+	vsnprintf(out, sizeof(out), fmt, ap);
+	calls.push_back("vfprintf(" + stream_name(stream) + ", " +
+	    pointer_name(fmt) + ", " + ap_name + ") -> " + quoted(out, strlen(out)));
+	return outputs_fail ? -1 : 1;
+}
+
+size_t
+double_fwrite(const void *buf, size_t size, size_t count, FILE *stream)
+{
+	calls.push_back("fwrite(" +
+	    quoted(static_cast<const char *>(buf), size * count) + ", " +
+	    std::to_string(size) + ", " + std::to_string(count) + ", " +
+	    stream_name(stream) + ")");
+	return outputs_fail ? 0 : count;
+}
+
+char *
+double_strerror(int code)
+{
+	calls.push_back("strerror(" + std::to_string(code) + ")");
+	return const_cast<char *>(text_given);
+}
+
+} // extern "C"
+
+namespace {
+
+void
+warn_code(void (*routine)(int, const char *, va_list), int code,
+    const char *fmt, ...)
+{
+	va_list ap;
+
+	va_start(ap, fmt);
+	fmt_given = fmt;
+	ap_given = ap_as_received(ap);
+	routine(code, fmt, ap);
+	va_end(ap);
+}
+
+struct CallCase {
+	const char *what;
+	const char *fmt;	// given the arguments "a.txt", 42
+	std::vector<std::string> expected;
+};
+
+const CallCase call_cases[] = {
+	{"NullFormat", nullptr, {
+		"getprogname()",
+		"fprintf(stderr, \"%s: \", name)",
+		"strerror(2)",
+		"fprintf(stderr, \"%s\\n\", text)",
+	}},
+	{"Message", "open %s (%d)", {
+		"getprogname()",
+		"fprintf(stderr, \"%s: \", name)",
+		"vfprintf(stderr, fmt, ap) -> \"open a.txt (42)\"",
+		"fwrite(\": \", 1, 2, stderr)",
+		"strerror(2)",
+		"fprintf(stderr, \"%s\\n\", text)",
+	}},
+	{"EmptyMessage", "", {
+		"getprogname()",
+		"fprintf(stderr, \"%s: \", name)",
+		"vfprintf(stderr, fmt, ap) -> \"\"",
+		"fwrite(\": \", 1, 2, stderr)",
+		"strerror(2)",
+		"fprintf(stderr, \"%s\\n\", text)",
+	}},
+};
+
+// Each case through both names, with outputs that succeed and that fail:
+// a failure stops no later step.
+class Calls : public ::testing::TestWithParam<std::tuple<CallCase, bool, bool>> {};
+
+TEST_P(Calls, InOrder)
+{
+	const CallCase &c = std::get<0>(GetParam());
+
+	outputs_fail = std::get<1>(GetParam());
+	calls.clear();
+	warn_code(std::get<2>(GetParam()) ? vwarnc : _vwarnc, ENOENT, c.fmt,
+	    "a.txt", 42);
+	EXPECT_EQ(calls, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Calls,
+    ::testing::Combine(::testing::ValuesIn(call_cases), ::testing::Bool(),
+	::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<CallCase, bool, bool>> &info) {
+	    return std::string(std::get<0>(info.param).what) +
+		(std::get<1>(info.param) ? "_OutputsFail" : "_OutputsWork") +
+		(std::get<2>(info.param) ? "_vwarnc" : "__vwarnc");
+    });
+
+TEST(CallsCode, PassedUnchangedWhateverErrnoHolds)
+{
+	const int codes[] = {0, -1, EPERM, 99999, -2147483647 - 1, 2147483647};
+
+	for (int code : codes) {
+		calls.clear();
+		errno = code == EPERM ? ENOENT : EPERM;
+		warn_code(vwarnc, code, nullptr);
+		ASSERT_EQ(calls.size(), 4u);
+		EXPECT_EQ(calls[2], "strerror(" + std::to_string(code) + ")");
+	}
+}
+
+TEST(CallsErrno, NeitherSetNorRestored)
+{
+	outputs_fail = false;
+	errno_set_by_last_output = 0;
+	errno = EDOM;
+	warn_code(vwarnc, ENOENT, "m");
+	EXPECT_EQ(errno, EDOM) << "the routine itself changed errno";
+
+	errno_set_by_last_output = ERANGE;
+	errno = EDOM;
+	warn_code(vwarnc, ENOENT, "m");
+	EXPECT_EQ(errno, ERANGE) << "what the output calls did to errno was undone";
+	errno_set_by_last_output = 0;
+}
+
+void
+warn_then_next_int(int *next, const char *fmt, ...)
+{
+	va_list ap;
+
+	va_start(ap, fmt);
+	fmt_given = fmt;
+	ap_given = ap_as_received(ap);
+	vwarnc(EPERM, fmt, ap);
+	*next = va_arg(ap, int);
+	va_end(ap);
+}
+
+TEST(CallsArgumentList, CallerSeesWhereTheMessageLeftIt)
+{
+	if (!std::is_array<va_list>::value)
+		GTEST_SKIP() << "va_list is passed by value on this ABI: the "
+			"caller's position cannot move";
+	int next = 0;
+
+	outputs_fail = false;
+	warn_then_next_int(&next, "%d", 1, 2);
+	EXPECT_EQ(next, 2) << "the message took its value from a copy";
+	warn_then_next_int(&next, "none", 1, 2);
+	EXPECT_EQ(next, 1) << "a message without conversions took a value";
+	warn_then_next_int(&next, nullptr, 1, 2);
+	EXPECT_EQ(next, 1) << "a null format took a value";
+}
+
+} // namespace
