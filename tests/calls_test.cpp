@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Calls,
     [](const ::testing::TestParamInfo<std::tuple<CallCase, bool, bool>> &info) {
 	    return std::string(std::get<0>(info.param).what) +
 		(std::get<1>(info.param) ? "_OutputsFail" : "_OutputsWork") +
-		(std::get<2>(info.param) ? "_vwarnc" : "__vwarnc");
+		(std::get<2>(info.param) ? "_Public" : "_Internal");
     });
 
 TEST(CallsCode, PassedUnchangedWhateverErrnoHolds)

@@ -1,0 +1,25 @@
+#!/bin/bash
+# setup.sh: install the Debian packages that a command of this project needs.
+#
+#   setup.sh PACKAGE...
+#
+# As root, installs whichever of them are missing; otherwise names the
+# command to run and fails.
+set -eu
+
+missing=()
+for pkg in "$@"; do
+	dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null |
+	    grep -q 'install ok installed' || missing+=("$pkg")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+	echo "error: missing packages; as root, run:" >&2
+	echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+	exit 1
+fi
+echo "installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq "${missing[@]}" >/dev/null
