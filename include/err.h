@@ -19,8 +19,12 @@
 extern "C" {
 #endif
 
+/*
+ * GCC checks the format of a direct call, but in C it also flags a null
+ * format, which is valid here; its C callers go unchecked.
+ */
 void	vwarnc(int, const char *, va_list)
-#if defined(__GNUC__)
+#if defined(__clang__) || (defined(__GNUC__) && defined(__cplusplus))
 	    __attribute__((__format__(__printf__, 2, 0)))
 #endif
 	    ;

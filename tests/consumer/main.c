@@ -1,0 +1,22 @@
+/* main.c: a C program built against the installed library. */
+#include <err.h>
+#include <errno.h>
+#include <stdarg.h>
+
+static void
+warn_code(int code, const char *fmt, ...)
+{
+	va_list ap;
+
+	va_start(ap, fmt);
+	vwarnc(code, fmt, ap);
+	va_end(ap);
+}
+
+int
+main(void)
+{
+	warn_code(ENOENT, "from %s", "C");
+	warnx("%s", "and the host's warnx");
+	return 0;
+}

@@ -1,0 +1,87 @@
+#!/bin/bash
+# consumer_test.sh: programs built against a clean install, as users build them.
+#
+#   consumer_test.sh CMAKE READELF BUILD_DIR CONSUMER_DIR CC CXX SHARED [TOOLCHAIN [EMULATOR...]]
+#
+# Installs BUILD_DIR into a fresh prefix, then builds a C and a C++ program
+# through pkg-config and through find_package, linked statically and, where
+# SHARED is ON, dynamically, and runs each (under EMULATOR, if given).
+set -u
+cmake=$1 readelf=$2 build=$3 src=$4 cc=$5 cxx=$6 shared=$7 toolchain=${8:-}
+shift $(($# < 8 ? $# : 8))
+emulator=("$@")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0 checks=0
+
+check() {	# check WHAT EXPECTED ACTUAL
+	checks=$((checks + 1))
+	if [ "$2" = "$3" ]; then
+		echo "ok: $1"
+	else
+		printf 'FAIL: %s\n  expected: %s\n  actual:   %s\n' "$1" "$2" "$3"
+		failures=$((failures + 1))
+	fi
+}
+
+run() {	# run PROGRAM LANGUAGE static|shared: its warnings, line for line
+	local prog=$1 lang=$2 kind=$3 name needed
+	name=$(basename "$prog")
+	if [ ! -x "$prog" ]; then
+		check "$name was built" yes no
+		return
+	fi
+	needed=$("$readelf" -dW "$prog" | grep -c 'NEEDED.*\[libvwarnc\.so\.1\]')
+	check "$name is linked $kind" "$kind" "$([ "$needed" = 1 ] && echo shared || echo static)"
+	"${emulator[@]}" "$prog" 2>"$work/stderr" >/dev/null
+	check "$name prints its warnings" \
+	    "$name: from $lang: No such file or directory|$name: and the host's warnx|" \
+	    "$(tr '\n' '|' <"$work/stderr")"
+}
+
+prefix=$work/prefix
+"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" ||
+    { cat "$work/install.log"; exit 1; }
+(cd "$prefix" && find . | sort)
+pcdir=$(dirname "$(find "$prefix" -name vwarnc.pc)")
+libdir=$(dirname "$(find "$prefix" -name libvwarnc.a)")
+pkgdir=$(dirname "$(find "$prefix" -name vwarnc-config.cmake)")
+
+# pkg-config, seeing this install only.
+export PKG_CONFIG_LIBDIR=$pcdir
+echo "pkg-config --cflags: $(pkg-config --cflags vwarnc)"
+echo "pkg-config --libs: $(pkg-config --libs vwarnc)"
+echo "pkg-config --static --libs: $(pkg-config --static --libs vwarnc)"
+mkdir "$work/pc"
+for lang in C C++; do
+	if [ $lang = C ]; then compiler=$cc main=main.c tag=c; else compiler=$cxx main=main.cpp tag=cxx; fi
+	$compiler -static $(pkg-config --cflags vwarnc) "$src/$main" \
+	    $(pkg-config --static --libs vwarnc) -o "$work/pc/pc_${tag}_static"
+	run "$work/pc/pc_${tag}_static" $lang static
+	if [ "$shared" = ON ]; then
+		$compiler $(pkg-config --cflags vwarnc) "$src/$main" \
+		    $(pkg-config --libs vwarnc) -Wl,-rpath,"$libdir" \
+		    -o "$work/pc/pc_${tag}_shared"
+		run "$work/pc/pc_${tag}_shared" $lang shared
+	fi
+done
+
+# find_package, once for a C-only project and once for C and C++.
+for cxx_too in OFF ON; do
+	bin=$work/cmake-$cxx_too
+	"$cmake" -S "$src" -B "$bin" -DCMAKE_BUILD_TYPE=Release \
+	    ${toolchain:+--toolchain "$toolchain"} -Dvwarnc_DIR="$pkgdir" \
+	    -DWITH_CXX=$cxx_too -DWITH_SHARED="$shared" \
+	    -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" >"$work/configure.log" 2>&1 ||
+	    { cat "$work/configure.log"; check "find_package project configures" yes no; continue; }
+	"$cmake" --build "$bin" >"$work/build.log" 2>&1 || cat "$work/build.log"
+	run "$bin/cmake_c_static" C static
+	[ "$shared" = ON ] && run "$bin/cmake_c_shared" C shared
+	if [ $cxx_too = ON ]; then
+		run "$bin/cmake_cxx_static" C++ static
+		[ "$shared" = ON ] && run "$bin/cmake_cxx_shared" C++ shared
+	fi
+done
+
+echo "$((checks - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
