@@ -2,7 +2,7 @@
 # test.sh: build everything and run every test on the host and on PowerPC.
 set -eu
 cd "$(dirname "$0")/.."
-scripts/setup.sh cmake make g++ git googletest libgtest-dev rcs \
+scripts/setup.sh cmake make g++ git googletest libgtest-dev rcs mandoc pkg-config clang \
     qemu-user g++-powerpc-linux-gnu binutils-powerpc-linux-gnu
 
 jobs=$(nproc)
