@@ -1,5 +1,7 @@
 /* stream_fault_test: a failing stderr stops no step and leaves no trace. */
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/time.h>
 #include <string.h>
 
 #include <string>
@@ -19,19 +21,31 @@ line(const char *name, const char *message, int code)
 	return s + strerror(code) + "\n";
 }
 
+// A way of making fd 2 fail, and of undoing what it set up besides.
+struct Fault {
+	int keep = -1;			// a pipe's read end, held open
+	struct sigaction old_alarm = {};
+};
+
 struct FaultCase {
 	const char *what;
-	void (*break_fd2)();	// leaves fd 2 unusable for writing
+	void (*start)(Fault &);		// leaves fd 2 failing
+	void (*stop)(Fault &);
 };
 
 void
-close_fd2()
+nothing(Fault &)
+{
+}
+
+void
+close_fd2(Fault &)
 {
 	close(2);
 }
 
 void
-fd2_on_dev_full()
+fd2_on_dev_full(Fault &)
 {
 	int fd = open("/dev/full", O_WRONLY);
 
@@ -40,9 +54,77 @@ fd2_on_dev_full()
 	close(fd);
 }
 
+void
+fd2_on_widowed_pipe(Fault &)
+{
+	int p[2];
+
+	ASSERT_EQ(pipe(p), 0);
+	close(p[0]);
+	dup2(p[1], 2);
+	close(p[1]);
+}
+
+// A pipe filled to the brim, with fd 2 its write end; left non-blocking.
+void
+fd2_on_full_pipe(Fault &f)
+{
+	int p[2];
+	char block[4096] = {};
+
+	ASSERT_EQ(pipe(p), 0);
+	fcntl(p[1], F_SETFL, O_NONBLOCK);
+	while (write(p[1], block, sizeof(block)) > 0)
+		continue;
+	while (write(p[1], block, 1) > 0)
+		continue;
+	dup2(p[1], 2);
+	close(p[1]);
+	f.keep = p[0];
+}
+
+void
+on_alarm(int)
+{
+}
+
+// A full blocking pipe, and a timer whose signal breaks every write off.
+void
+fd2_on_full_pipe_interrupted(Fault &f)
+{
+	struct sigaction sa = {};
+	struct itimerval every_5ms = {{0, 5000}, {0, 5000}};
+
+	fd2_on_full_pipe(f);
+	fcntl(2, F_SETFL, 0);
+	sa.sa_handler = on_alarm;	// no SA_RESTART: write returns EINTR
+	sigemptyset(&sa.sa_mask);
+	sigaction(SIGALRM, &sa, &f.old_alarm);
+	setitimer(ITIMER_REAL, &every_5ms, nullptr);
+}
+
+void
+close_pipe(Fault &f)
+{
+	close(f.keep);
+}
+
+void
+stop_timer(Fault &f)
+{
+	struct itimerval off = {};
+
+	setitimer(ITIMER_REAL, &off, nullptr);
+	sigaction(SIGALRM, &f.old_alarm, nullptr);
+	close_pipe(f);
+}
+
 const FaultCase fault_cases[] = {
-	{"fd 2 closed", close_fd2},
-	{"fd 2 on /dev/full", fd2_on_dev_full},
+	{"Closed", close_fd2, nothing},
+	{"DevFull", fd2_on_dev_full, nothing},
+	{"PipeWithoutReader", fd2_on_widowed_pipe, nothing},
+	{"FullNonBlockingPipe", fd2_on_full_pipe, close_pipe},
+	{"InterruptedWrites", fd2_on_full_pipe_interrupted, stop_timer},
 };
 
 class StreamFault : public ::testing::TestWithParam<FaultCase> {};
@@ -52,14 +134,18 @@ TEST_P(StreamFault, ReturnsAndTheNextLineIsWhole)
 	ProgramName name("prog");
 	StderrCapture capture;
 	int saved = dup(2);
+	void (*old_pipe)(int) = signal(SIGPIPE, SIG_IGN);
+	Fault fault;
 
-	GetParam().break_fd2();
+	GetParam().start(fault);
 	warn_code(EIO, "lost %s", "message");
 	warn_code(EIO, nullptr);
 	EXPECT_TRUE(ferror(stderr)) << "the writes were not attempted";
+	GetParam().stop(fault);
 
 	dup2(saved, 2);
 	close(saved);
+	signal(SIGPIPE, old_pipe);
 	clearerr(stderr);
 	warn_code(ENOENT, "kept %d", 7);
 	EXPECT_EQ(capture.bytes(), line("prog", "kept 7", ENOENT));
@@ -67,8 +153,21 @@ TEST_P(StreamFault, ReturnsAndTheNextLineIsWhole)
 
 INSTANTIATE_TEST_SUITE_P(Cases, StreamFault, ::testing::ValuesIn(fault_cases),
     [](const ::testing::TestParamInfo<FaultCase> &info) {
-	    return info.index == 0 ? std::string("Closed") : std::string("DevFull");
+	    return std::string(info.param.what);
     });
+
+TEST(StreamLong, SeveralMegabytesArriveWhole)
+{
+	ProgramName name("prog");
+	StderrCapture capture;
+	std::string message(6 << 20, 'x');
+
+	for (size_t i = 0; i < message.size(); i += 4099)
+		message[i] = static_cast<char>('a' + i % 26);
+	warn_code(E2BIG, "%s", message.c_str());
+	EXPECT_TRUE(capture.bytes() == line("prog", message.c_str(), E2BIG))
+	    << "the long line was cut or changed";
+}
 
 #if defined(__GLIBC__)
 // A stream whose every write fails and is recorded: each piece of the
