@@ -19,7 +19,7 @@ cmake -S . -B build/bench -DVWARNC_BUILD_BENCH=ON -DVWARNC_BUILD_TESTS=OFF \
     -DVWARNC_BUILD_EXAMPLES=OFF >/dev/null
 cmake --build build/bench -j "$jobs" >/dev/null
 cmake -S . -B build/bench-ppc -DVWARNC_BUILD_TESTS=OFF -DVWARNC_BUILD_EXAMPLES=OFF \
-    --toolchain cmake/toolchains/powerpc-linux-gnu.cmake >/dev/null
+    --toolchain cmake/toolchains/powerpc-linux-gnu.cmake >/dev/null 2>&1
 cmake --build build/bench-ppc -j "$jobs" --target vwarnc_obj >/dev/null
 bin=build/bench/bench
 
