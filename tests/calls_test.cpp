@@ -236,16 +236,17 @@ warn_then_next_int(int *next, const char *fmt, ...)
 	va_end(ap);
 }
 
+// Where va_list is an array, the callee works on the caller's own list and
+// the caller sees where the message left it; elsewhere the list travels
+// by value and the caller's stays where it was.
 TEST(CallsArgumentList, CallerSeesWhereTheMessageLeftIt)
 {
-	if (!std::is_array<va_list>::value)
-		GTEST_SKIP() << "va_list is passed by value on this ABI: the "
-			"caller's position cannot move";
+	const bool shared = std::is_array<va_list>::value;
 	int next = 0;
 
 	outputs_fail = false;
 	warn_then_next_int(&next, "%d", 1, 2);
-	EXPECT_EQ(next, 2) << "the message took its value from a copy";
+	EXPECT_EQ(next, shared ? 2 : 1) << "the message took its value from a copy";
 	warn_then_next_int(&next, "none", 1, 2);
 	EXPECT_EQ(next, 1) << "a message without conversions took a value";
 	warn_then_next_int(&next, nullptr, 1, 2);

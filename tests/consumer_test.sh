@@ -12,17 +12,8 @@ shift $(($# < 8 ? $# : 8))
 emulator=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0 checks=0
+. "$(dirname "$0")/check.sh"
 
-check() {	# check WHAT EXPECTED ACTUAL
-	checks=$((checks + 1))
-	if [ "$2" = "$3" ]; then
-		echo "ok: $1"
-	else
-		printf 'FAIL: %s\n  expected: %s\n  actual:   %s\n' "$1" "$2" "$3"
-		failures=$((failures + 1))
-	fi
-}
 
 run() {	# run PROGRAM LANGUAGE static|shared: its warnings, line for line
 	local prog=$1 lang=$2 kind=$3 name needed
@@ -83,5 +74,4 @@ for cxx_too in OFF ON; do
 	fi
 done
 
-echo "$((checks - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

@@ -61,26 +61,19 @@ expected_line(const LineCase &c)
 
 class Line : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(Line, PublicName)
+TEST_P(Line, ThroughBothNames)
 {
 	const LineCase &c = GetParam();
 	ProgramName name(c.progname);
-	StderrCapture capture;
 
-	errno = c.errno_before;
-	warn_code(c.code, c.fmt, "a.txt", 42);
-	EXPECT_EQ(capture.bytes(), expected_line(c));
-}
+	for (auto warn : {warn_code, warn_internal}) {
+		StderrCapture capture;
 
-TEST_P(Line, InternalName)
-{
-	const LineCase &c = GetParam();
-	ProgramName name(c.progname);
-	StderrCapture capture;
-
-	errno = c.errno_before;
-	warn_internal(c.code, c.fmt, "a.txt", 42);
-	EXPECT_EQ(capture.bytes(), expected_line(c));
+		errno = c.errno_before;
+		warn(c.code, c.fmt, "a.txt", 42);
+		EXPECT_EQ(capture.bytes(), expected_line(c))
+		    << (warn == warn_code ? "vwarnc" : "_vwarnc");
+	}
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Line, ::testing::ValuesIn(line_cases),

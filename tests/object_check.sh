@@ -7,21 +7,14 @@
 # the object must carry and the relocations that are position-independent.
 set -u
 readelf=$1 nm=$2 ident=$3 processor=$4 obj=$5
-failures=0 checks=0
+. "$(dirname "$0")/check.sh"
 
-check() {	# check WHAT EXPECTED ACTUAL
-	checks=$((checks + 1))
-	if [ "$2" = "$3" ]; then
-		echo "ok: $1"
-	else
-		echo "FAIL: $1"
-		echo "  expected: $2"
-		echo "  actual:   $3"
-		failures=$((failures + 1))
-	fi
-}
 
-# processor: ELF class, byte order, machine, relocations allowed in code
+# For each processor: the ELF header the object must carry; the
+# relocations that code may hold, all relative to the place, the GOT or
+# the PLT; and the symbols that the linker or the unwinding ABI provide,
+# which the object may name beside the platform's.
+linker_symbols=_GLOBAL_OFFSET_TABLE_
 case $processor in
 x86_64|amd64)
 	elf="ELF64 little X86-64"
@@ -32,6 +25,27 @@ i?86)
 powerpc|ppc)
 	elf="ELF32 big PowerPC"
 	pic_relocs='R_PPC_(REL16_HA|REL16_LO|REL16|REL24|PLTREL24|GOT16|GOT16_LO|GOT16_HA|REL32)' ;;
+s390x)
+	elf="ELF64 big IBM S/390"
+	pic_relocs='R_390_(PLT32DBL|PC32DBL|PC16DBL|PLT16DBL|GOTENT|GOTPCDBL)' ;;
+mips)
+	elf="ELF32 big MIPS R3000"
+	# o32 PIC: a local address is a GOT page entry plus a low offset
+	# (GOT16 and LO16 of one symbol); HI16/LO16 of _gp_disp set up $gp.
+	pic_relocs='R_MIPS_(CALL16|GOT16|JALR|GPREL16|GPREL32|PC16)'
+	linker_symbols="$linker_symbols _gp_disp" ;;
+arm)
+	elf="ELF32 little ARM"
+	pic_relocs='R_ARM_(THM_CALL|THM_JUMP24|CALL|JUMP24|PLT32|GOT_BREL|GOT_PREL|BASE_PREL|REL32|THM_MOVW_PREL_NC|THM_MOVT_PREL|MOVW_PREL_NC|MOVT_PREL)'
+	# The EHABI personality routine, named by the unwinding table.
+	linker_symbols="$linker_symbols __aeabi_unwind_cpp_pr0" ;;
+aarch64)
+	elf="ELF64 little AArch64"
+	# ADD_ABS_LO12_NC is the offset within the 4 KiB page that ADRP found.
+	pic_relocs='R_AARCH64_(CALL26|JUMP26|ADR_PREL_PG_HI21|ADR_PREL_LO21|ADD_ABS_LO12_NC|ADR_GOT_PAGE|LD64_GOT_LO12_NC|LD64_GOTPAGE_LO15)' ;;
+riscv64)
+	elf="ELF64 little RISC-V"
+	pic_relocs='R_RISCV_(CALL_PLT|CALL|GOT_HI20|PCREL_HI20|PCREL_LO12_I|PCREL_LO12_S|RELAX|ALIGN|BRANCH|JAL|RVC_BRANCH|RVC_JUMP)' ;;
 *)
 	echo "FAIL: no expectations for processor '$processor'"
 	exit 1 ;;
@@ -59,9 +73,8 @@ check "_vwarnc is a function" FUNC "$(awk '{ print $3 }' <<<"$strong")"
 check "vwarnc names the same code (value, size, type, section)" \
     "$strong" "$(symbol vwarnc where)"
 
-# The linker's own GOT anchor is no platform routine.
 undefined=$("$nm" -u "$obj" | awk '{ print $NF }' |
-    grep -vx _GLOBAL_OFFSET_TABLE_ | sort | tr '\n' ' ')
+    grep -vxF "$(tr ' ' '\n' <<<"$linker_symbols")" | sort | tr '\n' ' ')
 check "undefined symbols are the platform's, and only those (no stack guard)" \
     "_getprogname fprintf fwrite stderr strerror vfprintf " "$undefined"
 
@@ -72,10 +85,23 @@ data_sections=$(awk '($2 ~ /W/ || $4 == "NOBITS") && $3 !~ /^0+$/ { print $1 }' 
     <<<"$sections" | tr '\n' ' ')
 check "no writable or zero-initialised data" "" "$data_sections"
 
+# Code relocations as "TYPE SYMBOL".
 code_relocs=$("$readelf" -rW "$obj" | awk '
     /^Relocation section/ { inside = ($3 ~ /^\047\.rela?\.text/); next }
-    inside && $3 ~ /^R_/ { print $3 }' | sort -u)
-absolute=$(grep -Evx "$pic_relocs" <<<"$code_relocs" | tr '\n' ' ' | sed 's/ $//')
+    inside && $3 ~ /^R_/ { print $3, $5 }' | sort -u)
+absolute=$(awk -v pic="^($pic_relocs)\$" '
+    { type[NR] = $1; sym[NR] = $2; has[$1 " " $2] = 1 }
+    END {
+	for (i = 1; i <= NR; i++) {
+		if (type[i] ~ pic)
+			continue
+		if (type[i] ~ /^R_MIPS_(HI16|LO16)$/ && sym[i] == "_gp_disp")
+			continue
+		if (type[i] == "R_MIPS_LO16" && has["R_MIPS_GOT16 " sym[i]])
+			continue
+		print type[i] "(" sym[i] ")"
+	}
+    }' <<<"$code_relocs" | sort -u | tr '\n' ' ' | sed 's/ $//')
 check "code holds position-independent relocations only" "" "$absolute"
 check "code has relocations to check at all" yes \
     "$([ -n "$code_relocs" ] && echo yes || echo no)"
@@ -93,5 +119,4 @@ else
 fi
 echo "identification: $idents"
 
-echo "$((checks - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

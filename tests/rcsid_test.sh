@@ -6,22 +6,13 @@ set -u
 cmake=$1 script=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0 checks=0
+. "$(dirname "$0")/check.sh"
 
 expand() {	# the expanded keyword line of $work/repo/f.cpp
 	"$cmake" -DSRC="$1" -DOUT="$work/out.cpp" -DGIT="$(command -v git)" \
 	    -P "$script" && grep -o '\$Id[^"]*\$' "$work/out.cpp"
 }
 
-check() {	# check WHAT EXPECTED ACTUAL
-	checks=$((checks + 1))
-	if [ "$2" = "$3" ]; then
-		echo "ok: $1"
-	else
-		printf 'FAIL: %s\n  expected: %s\n  actual:   %s\n' "$1" "$2" "$3"
-		failures=$((failures + 1))
-	fi
-}
 
 commit() {	# commit DATE: commit f.cpp as alice@example.org at DATE
 	git -C "$work/repo" add f.cpp
@@ -64,5 +55,4 @@ expand "$work/repo/f.cpp" >/dev/null
 check "an unchanged expansion leaves the copy untouched" "$before" \
     "$(stat -c %Y.%N "$work/out.cpp")"
 
-echo "$((checks - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

@@ -4,17 +4,8 @@
 #   shared_check.sh READELF LIBRARY
 set -u
 readelf=$1 lib=$2
-failures=0 checks=0
+. "$(dirname "$0")/check.sh"
 
-check() {	# check WHAT EXPECTED ACTUAL
-	checks=$((checks + 1))
-	if [ "$2" = "$3" ]; then
-		echo "ok: $1"
-	else
-		printf 'FAIL: %s\n  expected: %s\n  actual:   %s\n' "$1" "$2" "$3"
-		failures=$((failures + 1))
-	fi
-}
 
 "$readelf" --dyn-syms -W "$lib"
 dynamic=$("$readelf" -dW "$lib")
@@ -34,5 +25,4 @@ check "SONAME" "libvwarnc.so.1" \
     "$(awk '/\(SONAME\)/ { gsub(/[][]/, "", $5); print $5 }' <<<"$dynamic")"
 check "no text relocations" "" "$(grep -E 'TEXTREL' <<<"$dynamic")"
 
-echo "$((checks - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

@@ -14,10 +14,22 @@ namespace {
 constexpr int threads = 16;
 constexpr int calls_each = 2000;
 
+// The emulator that runs the tests, if any.
+std::string
+emulator()
+{
+	const char *name = getenv("VWARNC_EMULATOR");
+
+	return name != nullptr ? name : "";
+}
+
 // The pieces of a line reach the stream by separate calls; each piece
 // must arrive whole, though pieces of other lines may fall between them.
 TEST(Threads, EveryPieceArrivesWholeAndOnce)
 {
+	if (emulator() == "qemu-i386")
+		GTEST_SKIP() << "qemu-i386 livelocks on any lock that two threads "
+			"contend for (a bare pthread mutex included)";
 	ProgramName name("prog");
 	StderrCapture capture;
 	const std::string text = std::string(strerror(EPERM)) + "\n";
@@ -86,9 +98,9 @@ blocked_warner(void *ran)
 
 TEST(Threads, CancelledWhileBlockedInAWrite)
 {
-	if (getenv("VWARNC_UNDER_EMULATOR") != nullptr)
-		GTEST_SKIP() << "user-mode emulation cannot cancel a thread "
-			"blocked in a system call";
+	if (!emulator().empty())
+		GTEST_SKIP() << emulator() << " cannot cancel a thread blocked "
+			"in a system call";
 	StderrCapture capture;
 	int p[2];
 	bool ran = false;

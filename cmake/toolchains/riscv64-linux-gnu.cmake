@@ -1,0 +1,5 @@
+# riscv64-linux-gnu.cmake: 64-bit little-endian RISC-V, Debian's cross toolchain.
+set(cross_triplet riscv64-linux-gnu)
+set(cross_qemu qemu-riscv64)
+set(CMAKE_SYSTEM_PROCESSOR riscv64)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

@@ -1,0 +1,69 @@
+#!/bin/bash
+# matrix.sh: the whole suite on every cross target that Debian and qemu-user
+# reach here, one line a target.
+#
+#   scripts/matrix.sh [TARGET...]   (default: every target below)
+set -u
+cd "$(dirname "$0")/.."
+
+# target, Debian triplet (toolchain file and package suffix)
+all_targets=(
+	"powerpc powerpc-linux-gnu"
+	"s390x s390x-linux-gnu"
+	"mips mips-linux-gnu"
+	"arm arm-linux-gnueabihf"
+	"aarch64 aarch64-linux-gnu"
+	"riscv64 riscv64-linux-gnu"
+	"i686 i686-linux-gnu"
+)
+scripts/setup.sh cmake make git googletest rcs pkg-config qemu-user || exit 1
+
+jobs=$(nproc)
+mkdir -p build
+rows=() skips=() status=0
+for entry in "${all_targets[@]}"; do
+	read -r name triplet <<<"$entry"
+	if [ $# -gt 0 ] && ! printf '%s\n' "$@" | grep -qx "$name"; then
+		continue
+	fi
+	dir=build/$name log=build/$name.log
+	if ! scripts/setup.sh "g++-$triplet" "binutils-$triplet" >"$log" 2>&1; then
+		rows+=("$(printf '%-8s %-7s %-7s %s' "$name" - - "SKIPPED: its cross toolchain cannot be installed here ($log)")")
+		continue
+	fi
+	echo "== $name"
+	if ! { cmake -S . -B "$dir" --toolchain "cmake/toolchains/$triplet.cmake" &&
+	    cmake --build "$dir" -j "$jobs"; } >>"$log" 2>&1; then
+		tail -30 "$log"
+		rows+=("$(printf '%-8s %-7s %-7s %s' "$name" - - "BUILD FAILED ($log)")")
+		status=1
+		continue
+	fi
+	ctest --test-dir "$dir" -j "$jobs" --output-on-failure >"$dir/ctest.log" 2>&1 || status=1
+	grep -E 'tests passed|\(Failed\)|\(Skipped\)|\(Timeout\)' "$dir/ctest.log"
+
+	obj=$(find "$dir/CMakeFiles/vwarnc_obj.dir" -name '*.o')
+	header=$("$triplet-readelf" -h "$obj")
+	bits=$(awk '/Class:/ { sub(/ELF/, "", $2); print $2 "-bit" }' <<<"$header")
+	order=$(awk -F, '/Data:/ { print ($2 ~ /big/) ? "big" : "little" }' <<<"$header")
+	code=$("$triplet-size" -A "$obj" | awk '$1 == ".text" { print $2 }')
+	read -r failed total < <(sed -nE 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1 \2/p' "$dir/ctest.log")
+	skipped=$(grep -c '(Skipped)' "$dir/ctest.log")
+	passed=$((${total:-0} - ${failed:-0} - skipped))
+	rows+=("$(printf '%-8s %-7s %-7s %-26s %4d bytes' "$name" "$bits" "$order" \
+	    "$passed/${total:-0} passed, $skipped skipped" "${code:-0}")")
+	# Each skipped test, with the reason it gave.
+	while read -r reason; do
+		skips+=("$name: $reason")
+	done < <(awk '/^\[ RUN      \]/ { test = $4 } /: Skipped$/ { getline; print test ": " $0 }' \
+	    "$dir/Testing/Temporary/LastTest.log" | sort -u)
+done
+
+echo "== matrix"
+printf '%-8s %-7s %-7s %-26s %s\n' target word order tests "module code"
+printf '%s\n' "${rows[@]}"
+if [ ${#skips[@]} -gt 0 ]; then
+	echo "skipped:"
+	printf '  %s\n' "${skips[@]}"
+fi
+exit $status
