@@ -1,4 +1,6 @@
 /* vwarnc: warn on stderr with the text of a given error number. */
+
+/* The revision, kept in a section that is not loaded at run time. */
 __asm__(".ident \"$Id$\"");
 
 #include <err.h>
@@ -21,4 +23,6 @@ _vwarnc(int code, const char *fmt, va_list ap)
 	fprintf(stderr, "%s\n", strerror(code));
 }
 
-void vwarnc(int, const char *, va_list) __attribute__((__weak__, __alias__("_vwarnc")));
+/* A program may define vwarnc itself; _vwarnc still names this one. */
+void	vwarnc(int, const char *, va_list)
+	    __attribute__((__weak__, __alias__("_vwarnc")));
