@@ -20,7 +20,7 @@ scripts/setup.sh cmake make git googletest rcs pkg-config qemu-user || exit 1
 
 jobs=$(nproc)
 mkdir -p build
-rows=() skips=() status=0
+rows=() skips=() status=0 all_passed=0 all_failed=0 all_skipped=0
 for entry in "${all_targets[@]}"; do
 	read -r name triplet <<<"$entry"
 	if [ $# -gt 0 ] && ! printf '%s\n' "$@" | grep -qx "$name"; then
@@ -50,6 +50,8 @@ for entry in "${all_targets[@]}"; do
 	read -r failed total < <(sed -nE 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1 \2/p' "$dir/ctest.log")
 	skipped=$(grep -c '(Skipped)' "$dir/ctest.log")
 	passed=$((${total:-0} - ${failed:-0} - skipped))
+	all_passed=$((all_passed + passed)) all_failed=$((all_failed + ${failed:-0}))
+	all_skipped=$((all_skipped + skipped))
 	rows+=("$(printf '%-8s %-7s %-7s %-26s %4d bytes' "$name" "$bits" "$order" \
 	    "$passed/${total:-0} passed, $skipped skipped" "${code:-0}")")
 	# Each skipped test, with the reason it gave.
@@ -66,4 +68,5 @@ if [ ${#skips[@]} -gt 0 ]; then
 	echo "skipped:"
 	printf '  %s\n' "${skips[@]}"
 fi
+echo "total: $all_passed passed, $all_failed failed, $all_skipped skipped"
 exit $status

@@ -20,7 +20,7 @@ builds=("$@")
 [ ${#builds[@]} -gt 0 ] || builds=(host powerpc asan-ubsan tsan valgrind)
 jobs=$(nproc)
 mkdir -p build
-summary=() status=0 passed=0 failed=0
+summary=() status=0 passed=0 failed=0 skipped=0
 
 for name in "${builds[@]}"; do
 	echo "== $name"
@@ -37,10 +37,11 @@ for name in "${builds[@]}"; do
 	line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$dir/ctest.log")
 	summary+=("$name: $line")
 	read -r bad total < <(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1 \2/' <<<"$line")
-	passed=$((passed + total - bad)) failed=$((failed + bad))
+	skip=$(grep -c '(Skipped)' "$dir/ctest.log")
+	passed=$((passed + total - bad - skip)) failed=$((failed + bad)) skipped=$((skipped + skip))
 done
 
 echo "== summary"
 printf '%s\n' "${summary[@]}"
-echo "all builds: $passed passed, $failed failed"
+echo "total: $passed passed, $failed failed, $skipped skipped"
 exit $status
