@@ -6,11 +6,11 @@
 set -u
 cd "$(dirname "$0")/.."
 scripts/setup.sh cmake make g++ git googletest libgtest-dev rcs mandoc \
-    pkg-config clang libclang-rt-14-dev clang-tidy cppcheck valgrind \
+    pkg-config clang libclang-rt-14-dev clang-tidy cppcheck valgrind libbenchmark-dev \
     qemu-user g++-powerpc-linux-gnu binutils-powerpc-linux-gnu || exit 1
 
 declare -A args=(
-	[host]=""
+	[host]="-DVWARNC_BUILD_BENCH=ON"
 	[powerpc]="--toolchain cmake/toolchains/powerpc-linux-gnu.cmake"
 	[asan-ubsan]="-DVWARNC_SANITIZE=address,undefined -DVWARNC_BUILD_SHARED=OFF"
 	[tsan]="-DVWARNC_SANITIZE=thread -DVWARNC_BUILD_SHARED=OFF"
