@@ -18,8 +18,7 @@ all_targets=(
 )
 scripts/setup.sh cmake make git googletest rcs pkg-config qemu-user || exit 1
 
-jobs=$(nproc)
-mkdir -p build
+. scripts/build_and_test.sh
 rows=() skips=() status=0 all_passed=0 all_failed=0 all_skipped=0
 for entry in "${all_targets[@]}"; do
 	read -r name triplet <<<"$entry"
@@ -27,19 +26,18 @@ for entry in "${all_targets[@]}"; do
 		continue
 	fi
 	dir=build/$name log=build/$name.log
+	mkdir -p build
 	if ! scripts/setup.sh "g++-$triplet" "binutils-$triplet" >"$log" 2>&1; then
 		rows+=("$(printf '%-8s %-7s %-7s %s' "$name" - - "SKIPPED: its cross toolchain cannot be installed here ($log)")")
 		continue
 	fi
 	echo "== $name"
-	if ! { cmake -S . -B "$dir" --toolchain "cmake/toolchains/$triplet.cmake" &&
-	    cmake --build "$dir" -j "$jobs"; } >>"$log" 2>&1; then
-		tail -30 "$log"
-		rows+=("$(printf '%-8s %-7s %-7s %s' "$name" - - "BUILD FAILED ($log)")")
-		status=1
-		continue
-	fi
-	ctest --test-dir "$dir" -j "$jobs" --output-on-failure >"$dir/ctest.log" 2>&1 || status=1
+	build_and_test "$name" --toolchain "cmake/toolchains/$triplet.cmake"
+	case $? in
+	0) ;;
+	2) rows+=("$(printf '%-8s %-7s %-7s %s' "$name" - - "BUILD FAILED ($log)")"); status=1; continue ;;
+	*) status=1 ;;
+	esac
 	grep -E 'tests passed|\(Failed\)|\(Skipped\)|\(Timeout\)' "$dir/ctest.log"
 
 	obj=$(find "$dir/CMakeFiles/vwarnc_obj.dir" -name '*.o')
@@ -47,13 +45,10 @@ for entry in "${all_targets[@]}"; do
 	bits=$(awk '/Class:/ { sub(/ELF/, "", $2); print $2 "-bit" }' <<<"$header")
 	order=$(awk -F, '/Data:/ { print ($2 ~ /big/) ? "big" : "little" }' <<<"$header")
 	code=$("$triplet-size" -A "$obj" | awk '$1 == ".text" { print $2 }')
-	read -r failed total < <(sed -nE 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1 \2/p' "$dir/ctest.log")
-	skipped=$(grep -c '(Skipped)' "$dir/ctest.log")
-	passed=$((${total:-0} - ${failed:-0} - skipped))
-	all_passed=$((all_passed + passed)) all_failed=$((all_failed + ${failed:-0}))
+	all_passed=$((all_passed + passed)) all_failed=$((all_failed + failed))
 	all_skipped=$((all_skipped + skipped))
 	rows+=("$(printf '%-8s %-7s %-7s %-26s %4d bytes' "$name" "$bits" "$order" \
-	    "$passed/${total:-0} passed, $skipped skipped" "${code:-0}")")
+	    "$passed/$total passed, $skipped skipped" "${code:-0}")")
 	# Each skipped test, with the reason it gave.
 	while read -r reason; do
 		skips+=("$name: $reason")

@@ -18,30 +18,27 @@ declare -A args=(
 )
 builds=("$@")
 [ ${#builds[@]} -gt 0 ] || builds=(host powerpc asan-ubsan tsan valgrind)
-jobs=$(nproc)
-mkdir -p build
-summary=() status=0 passed=0 failed=0 skipped=0
+. scripts/build_and_test.sh
+summary=() status=0 all_passed=0 all_failed=0 all_skipped=0
 
 for name in "${builds[@]}"; do
 	echo "== $name"
-	dir=build/$name log=build/$name.log
+	mkdir -p build
+	: >"build/$name.log"
 	# shellcheck disable=SC2086
-	if ! { cmake -S . -B "$dir" ${args[$name]} && cmake --build "$dir" -j "$jobs"; } >"$log" 2>&1; then
-		tail -40 "$log"
-		summary+=("$name: build FAILED (see $log)")
-		status=1
-		continue
-	fi
-	ctest --test-dir "$dir" -j "$jobs" --output-on-failure | tee "$dir/ctest.log"
-	[ "${PIPESTATUS[0]}" -eq 0 ] || status=1
-	line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$dir/ctest.log")
-	summary+=("$name: $line")
-	read -r bad total < <(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1 \2/' <<<"$line")
-	skip=$(grep -c '(Skipped)' "$dir/ctest.log")
-	passed=$((passed + total - bad - skip)) failed=$((failed + bad)) skipped=$((skipped + skip))
+	build_and_test "$name" ${args[$name]}
+	case $? in
+	0) ;;
+	2) summary+=("$name: build FAILED (see build/$name.log)"); status=1; continue ;;
+	*) status=1 ;;
+	esac
+	cat "build/$name/ctest.log"
+	summary+=("$name: $(grep -E 'tests passed, ' "build/$name/ctest.log")")
+	all_passed=$((all_passed + passed)) all_failed=$((all_failed + failed))
+	all_skipped=$((all_skipped + skipped))
 done
 
 echo "== summary"
 printf '%s\n' "${summary[@]}"
-echo "total: $passed passed, $failed failed, $skipped skipped"
+echo "total: $all_passed passed, $all_failed failed, $all_skipped skipped"
 exit $status

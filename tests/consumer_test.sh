@@ -14,7 +14,6 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/check.sh"
 
-
 run() {	# run PROGRAM LANGUAGE static|shared: its warnings, line for line
 	local prog=$1 lang=$2 kind=$3 name needed
 	name=$(basename "$prog")

@@ -1,0 +1,23 @@
+# build_and_test.sh: configure, build and test one build tree; sourced.
+
+# build_and_test NAME CMAKE-ARGS...: builds build/NAME (log: build/NAME.log),
+# runs its tests into build/NAME/ctest.log, and sets passed, failed,
+# skipped and total.  Fails if a test failed; returns 2 if it did not build.
+build_and_test() {
+	local name=$1 dir=build/$1 log=build/$1.log rc
+	shift
+	passed=0 failed=0 skipped=0 total=0
+	mkdir -p build
+	if ! { cmake -S . -B "$dir" "$@" && cmake --build "$dir" -j "$(nproc)"; } >>"$log" 2>&1; then
+		tail -40 "$log"
+		return 2
+	fi
+	ctest --test-dir "$dir" -j "$(nproc)" --output-on-failure >"$dir/ctest.log" 2>&1
+	rc=$?
+	read -r failed total < <(sed -nE 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1 \2/p' \
+	    "$dir/ctest.log")
+	failed=${failed:-0} total=${total:-0}
+	skipped=$(grep -c '(Skipped)' "$dir/ctest.log")
+	passed=$((total - failed - skipped))
+	return $rc
+}
