@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # run.sh: the benchmark table: vwarnc beside the floor and the alternatives.
 #
 # Times are the median of repetitions (Google Benchmark); instructions are

@@ -1,4 +1,5 @@
 /* vwarnc_bench: time per line of vwarnc beside the other ways to write it. */
+/* SPDX-License-Identifier: MIT */
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 # rcsid.cmake: expand the $Id$ keyword of a source file from its git history.
+# SPDX-License-Identifier: MIT
 #
 #   cmake -DSRC=file -DOUT=copy [-DGIT=git] -P rcsid.cmake
 #

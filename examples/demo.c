@@ -1,4 +1,5 @@
 /* demo: a small program that reports failures through vwarnc. */
+/* SPDX-License-Identifier: MIT */
 #include <err.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -6,7 +7,13 @@
 #include <stdio.h>
 #include <unistd.h>
 
-/* Programs wrap vwarnc in a variadic routine of their own. */
+/*
+ * Programs wrap vwarnc in a variadic routine of their own; the attribute
+ * has the compiler check each call's format against its arguments.
+ */
+#if defined(__GNUC__)
+__attribute__((__format__(__printf__, 2, 3)))
+#endif
 static void
 warn_code(int code, const char *fmt, ...)
 {

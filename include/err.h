@@ -1,4 +1,5 @@
 /* err.h: vwarnc, on top of the host's own <err.h>. */
+/* SPDX-License-Identifier: MIT */
 #ifndef INCLUDE_ERR_H_
 #define INCLUDE_ERR_H_
 
@@ -20,11 +21,12 @@ extern "C" {
 #endif
 
 /*
- * GCC checks the format of a direct call, but in C it also flags a null
- * format, which is valid here; its C callers go unchecked.
+ * GCC, in C and in C++ alike, counts a null format of a va_list routine
+ * as one with too many arguments; a null format is valid here, so only
+ * clang, which gets it right, checks the format of a direct call.
  */
 void	vwarnc(int, const char *, va_list)
-#if defined(__clang__) || (defined(__GNUC__) && defined(__cplusplus))
+#if defined(__clang__)
 	    __attribute__((__format__(__printf__, 2, 0)))
 #endif
 	    ;

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # demo.sh: build the demo and run it on the host and, emulated, on PowerPC.
 set -eu
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # matrix.sh: the whole suite on every cross target that Debian and qemu-user
 # reach here, one line a target.
 #
@@ -16,9 +17,15 @@ all_targets=(
 	"riscv64 riscv64-linux-gnu"
 	"i686 i686-linux-gnu"
 )
-scripts/setup.sh cmake make git googletest rcs pkg-config qemu-user || exit 1
-
 . scripts/build_and_test.sh
+names=()
+for entry in "${all_targets[@]}"; do
+	names+=("${entry%% *}")
+done
+for name; do
+	known target "$name" "${names[@]}" || exit 2
+done
+scripts/setup.sh cmake make git googletest rcs pkg-config qemu-user || exit 1
 rows=() skips=() status=0 all_passed=0 all_failed=0 all_skipped=0
 for entry in "${all_targets[@]}"; do
 	read -r name triplet <<<"$entry"

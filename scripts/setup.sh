@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # setup.sh: install the Debian packages that a command of this project needs.
 #
 #   setup.sh PACKAGE...

@@ -1,4 +1,5 @@
 # check.sh: the little that the shell checks share; sourced, not run.
+# SPDX-License-Identifier: MIT
 failures=0 checks=0
 
 check() {	# check WHAT EXPECTED ACTUAL

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # consumer_test.sh: programs built against a clean install, as users build them.
 #
 #   consumer_test.sh CMAKE READELF BUILD_DIR CONSUMER_DIR CC CXX SHARED [TOOLCHAIN [EMULATOR...]]
@@ -25,7 +26,7 @@ run() {	# run PROGRAM LANGUAGE static|shared: its warnings, line for line
 	check "$name is linked $kind" "$kind" "$([ "$needed" = 1 ] && echo shared || echo static)"
 	"${emulator[@]}" "$prog" 2>"$work/stderr" >/dev/null
 	check "$name prints its warnings" \
-	    "$name: from $lang: No such file or directory|$name: and the host's warnx|" \
+	    "$name: from $lang: No such file or directory|$name: internal, from $lang: No such file or directory|$name: and the host's warnx|" \
 	    "$(tr '\n' '|' <"$work/stderr")"
 }
 

@@ -1,10 +1,13 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # header_check.sh: the public header across language standards.
 #
-#   header_check.sh CC CXX INCLUDE_DIR CHECK_DIR
+#   header_check.sh CC CXX INCLUDE_DIR CHECK_DIR DEMO
+#
+# DEMO is the example program, whose documented wrapper must compile clean.
 set -u
-cc=$1 cxx=$2 inc=$3 dir=$4
-flags="-Wall -Wextra -pedantic -Werror -fsyntax-only -I$inc"
+cc=$1 cxx=$2 inc=$3 dir=$4 demo=$5
+flags="-Wall -Wextra -Wformat=2 -pedantic -Werror -fsyntax-only -I$inc"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/check.sh"
@@ -24,11 +27,13 @@ done
 for std in c++98 c++11 c++17 c++20; do
 	passes "C++, -std=$std" $cxx -std=$std $flags "$dir/check.cpp"
 done
+passes "the demo's wrapper compiles clean" $cc -std=c99 $flags "$demo"
 
-passes "C++: a bad format is rejected" \
-    bash -c "! $cxx $flags -Werror=format -x c++ $dir/bad_format.cpp"
+# Only clang checks the format of a direct call (see the header).
 is_clang=$($cc --version | grep -q clang && echo yes)
 if [ -n "$is_clang" ]; then
+	passes "C++: a bad format is rejected" \
+	    bash -c "! $cxx $flags -Werror=format -x c++ $dir/bad_format.cpp"
 	passes "C: a bad format is rejected" \
 	    bash -c "! $cc $flags -Werror=format -x c $dir/bad_format.cpp"
 fi
@@ -45,10 +50,11 @@ if [ -z "$is_clang" ]; then
 	own_decls "-I$inc" >"$work/ours"
 	added=$(comm -13 "$work/host" "$work/ours")
 	removed=$(comm -23 "$work/host" "$work/ours")
-	echo "  added: $added"
-	passes "declares vwarnc and nothing else of its own" \
-	    grep -Eqx 'extern void vwarnc \(int, const char \*, [^,]*\);' <<<"$added"
-	passes "keeps every declaration of the host's <err.h>" test -z "$removed"
+	# va_list is spelled as the ABI has it; the rest is exact.
+	check "declares vwarnc and nothing else of its own" \
+	    "extern void vwarnc (int, const char *, VA_LIST);" \
+	    "$(sed -E 's/^(extern void vwarnc \(int, const char \*, ).+\);$/\1VA_LIST);/' <<<"$added")"
+	check "keeps every declaration of the host's <err.h>" "" "$removed"
 fi
 
 finish

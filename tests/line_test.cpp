@@ -1,6 +1,9 @@
 /* line_test: the warning line, byte for byte, on a real stderr. */
+/* SPDX-License-Identifier: MIT */
 #include <ctype.h>
 #include <string.h>
+#include <sys/wait.h>
+#include <wchar.h>
 
 #include <string>
 
@@ -131,5 +134,69 @@ TEST(LineName, ReassignedInPlace)
 	    "alpha: " + std::string(strerror(EPERM)) + "\n"
 	    "Alpha: " + strerror(EPERM) + "\n");
 }
+
+// The stream functions that it calls are byte-oriented: they give a
+// stream without orientation a byte orientation, and write nothing on a
+// wide-oriented one.  The manual page says both; a child process keeps
+// the orientation, which cannot be undone, away from the other tests.
+struct OrientationCase {
+	const char *what;
+	int mode_before;	// for fwide; 0 leaves the stream unoriented
+	int mode_after;		// the sign of fwide(stderr, 0) afterwards
+	bool written;
+};
+
+const OrientationCase orientation_cases[] = {
+	{"Unoriented", 0, -1, true},
+	{"ByteOriented", -1, -1, true},
+	{"WideOriented", 1, 1, false},
+};
+
+class LineOrientation : public ::testing::TestWithParam<OrientationCase> {};
+
+TEST_P(LineOrientation, OfTheStream)
+{
+	const OrientationCase &c = GetParam();
+	ProgramName name("prog");
+	char path[] = "/tmp/vwarnc-orientation-XXXXXX";
+	int fd = mkstemp(path);
+	ASSERT_GE(fd, 0);
+	close(fd);
+
+	fflush(nullptr);
+	pid_t child = fork();
+	ASSERT_GE(child, 0);
+	if (child == 0) {
+		// freopen gives a stream without orientation.
+		if (freopen(path, "w", stderr) == nullptr)
+			_exit(100);
+		if (fwide(stderr, c.mode_before) != c.mode_before)
+			_exit(101);
+		warn_code(ENOENT, "m");
+		int after = fwide(stderr, 0);
+		fflush(stderr);
+		_exit(after < 0 ? 0 : after > 0 ? 2 : 1);
+	}
+	int status = 0;
+	ASSERT_EQ(waitpid(child, &status, 0), child);
+	ASSERT_TRUE(WIFEXITED(status));
+	const int codes[] = {-1, 0, 1};
+	ASSERT_LT(WEXITSTATUS(status), 3) << "set-up failed: " << WEXITSTATUS(status);
+	EXPECT_EQ(codes[WEXITSTATUS(status)], c.mode_after) << "orientation afterwards";
+
+	FILE *f = fopen(path, "r");
+	ASSERT_NE(f, nullptr);
+	char buf[256];
+	size_t n = fread(buf, 1, sizeof(buf), f);
+	fclose(f);
+	unlink(path);
+	EXPECT_EQ(std::string(buf, n),
+	    c.written ? "prog: m: " + std::string(strerror(ENOENT)) + "\n" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LineOrientation, ::testing::ValuesIn(orientation_cases),
+    [](const ::testing::TestParamInfo<OrientationCase> &info) {
+	    return std::string(info.param.what);
+    });
 
 } // namespace

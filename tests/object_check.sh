@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # object_check.sh: what the module's object file must and must not hold.
 #
 #   object_check.sh READELF NM IDENT PROCESSOR OBJECT
@@ -111,11 +112,10 @@ check "the revision identification is in .comment" yes \
     "$([ -n "$idents" ] && echo yes || echo no)"
 check ".comment is not loaded at run time" "" \
     "$(awk '$1 == ".comment" { print $2 }' <<<"$sections" | tr -d 'MS-')"
-if [ -x "$ident" ]; then
+# "-": ident is not installed, and the build has said so.
+if [ "$ident" != - ]; then
 	check "ident prints it" "     $idents" \
 	    "$("$ident" -q "$obj" | grep -F '$Id: vwarnc.cpp')"
-else
-	check "ident (Debian package rcs) is installed" yes no
 fi
 echo "identification: $idents"
 

@@ -1,15 +1,16 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # rcsid_test.sh: the revision keyword follows the file's history.
 #
-#   rcsid_test.sh CMAKE RCSID_SCRIPT
+#   rcsid_test.sh CMAKE RCSID_SCRIPT GIT
 set -u
-cmake=$1 script=$2
+cmake=$1 script=$2 git=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/check.sh"
 
 expand() {	# the expanded keyword line of $work/repo/f.cpp
-	"$cmake" -DSRC="$1" -DOUT="$work/out.cpp" -DGIT="$(command -v git)" \
+	"$cmake" -DSRC="$1" -DOUT="$work/out.cpp" -DGIT="$git" \
 	    -P "$script" && grep -o '\$Id[^"]*\$' "$work/out.cpp"
 }
 

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # shared_check.sh: the shared library's dynamic interface.
 #
 #   shared_check.sh READELF LIBRARY

@@ -1,4 +1,5 @@
 /* stderr_capture.h: run code with fd 2 on a temporary file, read it back. */
+/* SPDX-License-Identifier: MIT */
 #ifndef TESTS_STDERR_CAPTURE_H_
 #define TESTS_STDERR_CAPTURE_H_
 

@@ -1,4 +1,5 @@
 /* stream_fault_test: a failing stderr stops no step and leaves no trace. */
+/* SPDX-License-Identifier: MIT */
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/time.h>

@@ -1,4 +1,5 @@
 /* thread_test: many threads warning at once lose and mangle nothing. */
+/* SPDX-License-Identifier: MIT */
 #include <pthread.h>
 #include <string.h>
 

@@ -1,4 +1,5 @@
 # arm-linux-gnueabihf.cmake: 32-bit little-endian ARM (hard float), Debian's cross toolchain.
+# SPDX-License-Identifier: MIT
 set(cross_triplet arm-linux-gnueabihf)
 set(cross_qemu qemu-arm)
 set(CMAKE_SYSTEM_PROCESSOR arm)

@@ -1,4 +1,5 @@
 # linux-gnu-cross.cmake: what every Debian cross toolchain file shares.
+# SPDX-License-Identifier: MIT
 #
 # The including file sets cross_triplet (the GNU triplet of the Debian
 # toolchain), cross_qemu (the qemu-user binary) and CMAKE_SYSTEM_PROCESSOR.

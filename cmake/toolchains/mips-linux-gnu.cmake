@@ -1,4 +1,5 @@
 # mips-linux-gnu.cmake: 32-bit big-endian MIPS (o32), Debian's cross toolchain.
+# SPDX-License-Identifier: MIT
 set(cross_triplet mips-linux-gnu)
 set(cross_qemu qemu-mips)
 set(CMAKE_SYSTEM_PROCESSOR mips)

@@ -1,4 +1,5 @@
 # riscv64-linux-gnu.cmake: 64-bit little-endian RISC-V, Debian's cross toolchain.
+# SPDX-License-Identifier: MIT
 set(cross_triplet riscv64-linux-gnu)
 set(cross_qemu qemu-riscv64)
 set(CMAKE_SYSTEM_PROCESSOR riscv64)

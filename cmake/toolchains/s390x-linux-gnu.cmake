@@ -1,4 +1,5 @@
 # s390x-linux-gnu.cmake: 64-bit big-endian IBM Z, Debian's cross toolchain.
+# SPDX-License-Identifier: MIT
 set(cross_triplet s390x-linux-gnu)
 set(cross_qemu qemu-s390x)
 set(CMAKE_SYSTEM_PROCESSOR s390x)

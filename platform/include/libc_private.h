@@ -1,4 +1,5 @@
 /* libc_private.h: the library's internal interfaces that vwarnc calls. */
+/* SPDX-License-Identifier: MIT */
 #ifndef PLATFORM_INCLUDE_LIBC_PRIVATE_H_
 #define PLATFORM_INCLUDE_LIBC_PRIVATE_H_
 

@@ -1,22 +1,28 @@
 /* main.c: a C program built against the installed library. */
+/* SPDX-License-Identifier: MIT */
 #include <err.h>
 #include <errno.h>
 #include <stdarg.h>
 
+/* The library's internal name, declared as its manual page says. */
+void	_vwarnc(int, const char *, va_list);
+
 static void
-warn_code(int code, const char *fmt, ...)
+warn_code(void (*routine)(int, const char *, va_list), int code,
+    const char *fmt, ...)
 {
 	va_list ap;
 
 	va_start(ap, fmt);
-	vwarnc(code, fmt, ap);
+	routine(code, fmt, ap);
 	va_end(ap);
 }
 
 int
 main(void)
 {
-	warn_code(ENOENT, "from %s", "C");
+	warn_code(vwarnc, ENOENT, "from %s", "C");
+	warn_code(_vwarnc, ENOENT, "internal, from %s", "C");
 	warnx("%s", "and the host's warnx");
 	return 0;
 }

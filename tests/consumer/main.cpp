@@ -1,18 +1,23 @@
 /* main.cpp: a C++ program built against the installed library. */
+/* SPDX-License-Identifier: MIT */
 #include <err.h>
 
 #include <cerrno>
 #include <cstdarg>
 
+// The library's internal name, declared as its manual page says.
+extern "C" void	_vwarnc(int, const char *, va_list);
+
 namespace {
 
 void
-warn_code(int code, const char *fmt, ...)
+warn_code(void (*routine)(int, const char *, va_list), int code,
+    const char *fmt, ...)
 {
 	va_list ap;
 
 	va_start(ap, fmt);
-	vwarnc(code, fmt, ap);
+	routine(code, fmt, ap);
 	va_end(ap);
 }
 
@@ -21,7 +26,8 @@ warn_code(int code, const char *fmt, ...)
 int
 main()
 {
-	warn_code(ENOENT, "from %s", "C++");
+	warn_code(vwarnc, ENOENT, "from %s", "C++");
+	warn_code(_vwarnc, ENOENT, "internal, from %s", "C++");
 	warnx("%s", "and the host's warnx");
 	return 0;
 }

@@ -1,4 +1,5 @@
 /* bad_format.cpp: a format that the compiler must reject. */
+/* SPDX-License-Identifier: MIT */
 #include <err.h>
 
 void	say(const char *, ...);

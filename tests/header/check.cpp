@@ -1,9 +1,17 @@
 /* check.cpp: a C++ caller calls vwarnc as a C function. */
+/* SPDX-License-Identifier: MIT */
 #include <err.h>
 #include <errno.h>
+#include <stddef.h>
 
 extern "C" void	(*const as_c_function)(int, const char *, va_list);
 extern "C" void	(*const as_c_function)(int, const char *, va_list) = vwarnc;
+
+void	say(int, const char *, ...)
+#if defined(__GNUC__)
+    __attribute__((__format__(__printf__, 2, 3)))
+#endif
+    ;
 
 void
 say(int code, const char *fmt, ...)
@@ -13,6 +21,12 @@ say(int code, const char *fmt, ...)
 	va_start(ap, fmt);
 	vwarnc(code, fmt, ap);
 	va_end(ap);
+	/* A null format, spelled every way a caller may spell it. */
+	vwarnc(code, NULL, ap);
+	vwarnc(code, 0, ap);
+#if __cplusplus >= 201103L
+	vwarnc(code, nullptr, ap);
+#endif
 #if defined(__GLIBC__)
 	warnx("%s", "x");
 #endif
