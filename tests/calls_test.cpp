@@ -4,6 +4,8 @@
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <string>
 #include <tuple>
@@ -21,6 +23,7 @@ namespace {
 // as one table: pointers are named by what they are known to be.
 std::vector<std::string> calls;
 const char name_given[] = "prog";
+const char *name_returned = name_given;	// what the name lookup gives
 const char text_given[] = "text for the code";
 const char *fmt_given;
 std::string ap_given;
@@ -36,17 +39,33 @@ ap_as_received(va_list ap)
 	return std::string(reinterpret_cast<const char *>(&ap), sizeof(received));
 }
 
-int fake_stream;
+// The stream that the object is handed: a page without access rights,
+// so that a stream call left unrenamed faults at once on every target
+// instead of acting on memory that is no stream.
+FILE *
+inaccessible_stream()
+{
+	void *page = mmap(nullptr, static_cast<size_t>(sysconf(_SC_PAGESIZE)),
+	    PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+
+	if (page == MAP_FAILED)
+		abort();
+	return static_cast<FILE *>(page);
+}
+
+FILE *const fake_stream = inaccessible_stream();
 
 std::string
 stream_name(FILE *stream)
 {
-	return stream == reinterpret_cast<FILE *>(&fake_stream) ? "stderr" : "another stream";
+	return stream == fake_stream ? "stderr" : "another stream";
 }
 
 std::string
 pointer_name(const void *p)
 {
+	if (p == nullptr)
+		return "null";
 	if (p == name_given)
 		return "name";
 	if (p == text_given)
@@ -71,13 +90,13 @@ quoted(const char *s, size_t n)
 // The doubles: the object's platform calls are renamed to these.
 extern "C" {
 
-FILE *double_stderr = reinterpret_cast<FILE *>(&fake_stream);
+FILE *double_stderr = fake_stream;
 
 const char *
 double_getprogname(void)
 {
 	calls.push_back("getprogname()");
-	return name_given;
+	return name_returned;
 }
 
 int
@@ -145,6 +164,7 @@ struct CallCase {
 	const char *what;
 	const char *fmt;	// given the arguments "a.txt", 42
 	std::vector<std::string> expected;
+	const char *name = name_given;	// what the name lookup returns
 };
 
 const CallCase call_cases[] = {
@@ -170,6 +190,15 @@ const CallCase call_cases[] = {
 		"strerror(2)",
 		"fprintf(stderr, \"%s\\n\", text)",
 	}},
+	// The name goes on untested, as the lookup gave it.
+	{"NullName", "open %s (%d)", {
+		"getprogname()",
+		"fprintf(stderr, \"%s: \", null)",
+		"vfprintf(stderr, fmt, ap) -> \"open a.txt (42)\"",
+		"fwrite(\": \", 1, 2, stderr)",
+		"strerror(2)",
+		"fprintf(stderr, \"%s\\n\", text)",
+	}, nullptr},
 };
 
 // Each case through both names, with outputs that succeed and that fail:
@@ -181,9 +210,11 @@ TEST_P(Calls, InOrder)
 	const CallCase &c = std::get<0>(GetParam());
 
 	outputs_fail = std::get<1>(GetParam());
+	name_returned = c.name;
 	calls.clear();
 	warn_code(std::get<2>(GetParam()) ? vwarnc : _vwarnc, ENOENT, c.fmt,
 	    "a.txt", 42);
+	name_returned = name_given;
 	EXPECT_EQ(calls, c.expected);
 }
 

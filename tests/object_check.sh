@@ -69,6 +69,11 @@ symbol() {
 }
 check "_vwarnc is a global symbol" GLOBAL "$(symbol _vwarnc bind)"
 check "vwarnc is a weak symbol" WEAK "$(symbol vwarnc bind)"
+visibility() {
+	"$readelf" -sW "$obj" | awk -v name="$1" '$8 == name { print $6 }'
+}
+check "_vwarnc has default visibility" DEFAULT "$(visibility _vwarnc)"
+check "vwarnc has default visibility" DEFAULT "$(visibility vwarnc)"
 strong=$(symbol _vwarnc where)
 check "_vwarnc is a function" FUNC "$(awk '{ print $3 }' <<<"$strong")"
 check "vwarnc names the same code (value, size, type, section)" \
@@ -106,6 +111,29 @@ absolute=$(awk -v pic="^($pic_relocs)\$" '
 check "code holds position-independent relocations only" "" "$absolute"
 check "code has relocations to check at all" yes \
     "$([ -n "$code_relocs" ] && echo yes || echo no)"
+
+# A thread cancelled inside the routine unwinds through it: its code must
+# be covered by unwind information, in the ABI's own form.
+size=$(awk '{ print $2 }' <<<"$strong")
+covered=no
+case $processor in
+arm)
+	# EHABI: an .ARM.exidx entry at the routine's address (Thumb bit clear).
+	start=$((0x$(awk '{ print $1 }' <<<"$strong") & ~1))
+	while read -r at; do
+		[ $((at)) -eq "$start" ] && covered=yes
+	done < <("$readelf" -uW "$obj" | awk '$1 ~ /^0x/ && $2 ~ /^<_?vwarnc>:$/ { print $1 }')
+	;;
+*)
+	# An .eh_frame FDE as long as the routine (the object holds no other).
+	while IFS=. read -r from _ to; do
+		[ $((0x$to - 0x$from)) -eq "$size" ] && covered=yes
+	done < <("$readelf" -wf "$obj" | awk '
+	    /^Contents of the / { inside = ($4 == ".eh_frame") }
+	    inside && $4 == "FDE" { print substr($6, 4) }')
+	;;
+esac
+check "unwind information covers _vwarnc" yes "$covered"
 
 idents=$("$readelf" -p .comment "$obj" | grep -o '\$Id: vwarnc\.cpp,v [^$]* \$')
 check "the revision identification is in .comment" yes \

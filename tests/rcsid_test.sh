@@ -9,21 +9,31 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/check.sh"
 
+# The dates must come out in UTC whatever the zone the build runs in; this
+# one, nine hours east, needs no time-zone data.
+export TZ=XYZ-9
+
 expand() {	# the expanded keyword line of $work/repo/f.cpp
 	"$cmake" -DSRC="$1" -DOUT="$work/out.cpp" -DGIT="$git" \
 	    -P "$script" && grep -o '\$Id[^"]*\$' "$work/out.cpp"
 }
 
+git() {
+	command "$git" -C "$work/repo" "$@"
+}
 
-commit() {	# commit DATE: commit f.cpp as alice@example.org at DATE
-	git -C "$work/repo" add f.cpp
-	GIT_AUTHOR_DATE=$1 GIT_COMMITTER_DATE=$1 git -C "$work/repo" \
-	    -c user.name=Alice -c user.email=alice@example.org \
-	    commit -q -m change
+# commit DATE [COMMITTER-DATE]: commit f.cpp, written by alice@example.org
+# at DATE and committed by carol@example.net, at COMMITTER-DATE if given.
+commit() {
+	git add f.cpp
+	GIT_AUTHOR_DATE=$1 GIT_COMMITTER_DATE=${2:-$1} \
+	    GIT_AUTHOR_NAME=Alice GIT_AUTHOR_EMAIL=alice@example.org \
+	    GIT_COMMITTER_NAME=Carol GIT_COMMITTER_EMAIL=carol@example.net \
+	    command "$git" -C "$work/repo" commit -q -m change
 }
 
 mkdir "$work/repo" "$work/plain"
-git -C "$work/repo" init -q
+git init -q
 printf '__asm__(".ident \\"$Id$\\"");\n' >"$work/repo/f.cpp"
 cp "$work/repo/f.cpp" "$work/plain/f.cpp"
 
@@ -33,20 +43,24 @@ check "never committed: revision unknown" '$Id: f.cpp,v unknown $' \
     "$(expand "$work/repo/f.cpp")"
 
 commit '2026-03-04T05:06:07+02:00'
-check "first commit, its time in UTC" \
+check "first commit: its time in UTC, its author's name" \
     '$Id: f.cpp,v 1.1 2026/03/04 03:06:07 alice Exp $' "$(expand "$work/repo/f.cpp")"
 
 echo '// more' >>"$work/repo/f.cpp"
 check "uncommitted change: state Mod" \
     '$Id: f.cpp,v 1.1 2026/03/04 03:06:07 alice Mod $' "$(expand "$work/repo/f.cpp")"
+git add f.cpp
+check "staged, uncommitted change: state Mod" \
+    '$Id: f.cpp,v 1.1 2026/03/04 03:06:07 alice Mod $' "$(expand "$work/repo/f.cpp")"
 
-commit '2026-12-31T23:59:59+00:00'
-check "a new commit: new revision and time" \
+# The revision's date is when it was committed, not when it was written.
+commit '2026-12-30T10:00:00+00:00' '2026-12-31T23:59:59+00:00'
+check "a new commit: new revision, the committer's time" \
     '$Id: f.cpp,v 1.2 2026/12/31 23:59:59 alice Exp $' "$(expand "$work/repo/f.cpp")"
 
 touch "$work/repo/other"
-git -C "$work/repo" add other
-git -C "$work/repo" -c user.name=Bob -c user.email=bob@example.org commit -q -m other
+git add other
+git -c user.name=Bob -c user.email=bob@example.org commit -q -m other
 check "a commit to another file changes nothing" \
     '$Id: f.cpp,v 1.2 2026/12/31 23:59:59 alice Exp $' "$(expand "$work/repo/f.cpp")"
 
@@ -55,5 +69,12 @@ sleep 1
 expand "$work/repo/f.cpp" >/dev/null
 check "an unchanged expansion leaves the copy untouched" "$before" \
     "$(stat -c %Y.%N "$work/out.cpp")"
+
+# A source that holds an expansion already, as a copy taken from a build
+# would: the stale one is replaced, not kept or doubled.
+printf '__asm__(".ident \\"$Id: f.cpp,v 1.9 2001/01/01 00:00:00 old Exp $\\"");\n' \
+    >"$work/plain/f.cpp"
+check "a stale expansion is replaced" '$Id: f.cpp,v unknown $' \
+    "$(expand "$work/plain/f.cpp")"
 
 finish

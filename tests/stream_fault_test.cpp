@@ -2,6 +2,7 @@
 /* SPDX-License-Identifier: MIT */
 #include <fcntl.h>
 #include <signal.h>
+#include <stdarg.h>
 #include <sys/time.h>
 #include <string.h>
 
@@ -9,6 +10,63 @@
 #include <vector>
 
 #include "stderr_capture.h"
+
+// The library's stream calls reach the real stream through these
+// (the test is linked with --wrap for each): every call that the routine
+// makes is recorded with whether it failed, so that a routine which
+// stopped at its first failed write cannot pass.
+extern "C" {
+int	__real_vfprintf(FILE *, const char *, va_list);
+size_t	__real_fwrite(const void *, size_t, size_t, FILE *);
+}
+
+namespace {
+
+bool recording;
+std::vector<std::string> made;
+
+void
+record(const char *call, bool failed)
+{
+	if (recording)
+		made.push_back(std::string(call) + (failed ? " failed" : " worked"));
+}
+
+} // namespace
+
+extern "C" {
+
+int
+__wrap_vfprintf(FILE *stream, const char *fmt, va_list ap)
+{
+	int n = __real_vfprintf(stream, fmt, ap);
+
+	record("vfprintf", n < 0);
+	return n;
+}
+
+int
+__wrap_fprintf(FILE *stream, const char *fmt, ...)
+{
+	va_list ap;
+
+	va_start(ap, fmt);
+	int n = __real_vfprintf(stream, fmt, ap);
+	va_end(ap);
+	record("fprintf", n < 0);
+	return n;
+}
+
+size_t
+__wrap_fwrite(const void *buf, size_t size, size_t count, FILE *stream)
+{
+	size_t n = __real_fwrite(buf, size, count, stream);
+
+	record("fwrite", n < count);
+	return n;
+}
+
+} // extern "C"
 
 namespace {
 
@@ -139,10 +197,16 @@ TEST_P(StreamFault, ReturnsAndTheNextLineIsWhole)
 	Fault fault;
 
 	GetParam().start(fault);
+	made.clear();
+	recording = true;
 	warn_code(EIO, "lost %s", "message");
 	warn_code(EIO, nullptr);
-	EXPECT_TRUE(ferror(stderr)) << "the writes were not attempted";
+	recording = false;
 	GetParam().stop(fault);
+	EXPECT_EQ(made, std::vector<std::string>({
+		"fprintf failed", "vfprintf failed", "fwrite failed", "fprintf failed",
+		"fprintf failed", "fprintf failed"}))
+	    << "a step after a failed one was not attempted";
 
 	dup2(saved, 2);
 	close(saved);
