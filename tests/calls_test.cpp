@@ -17,6 +17,18 @@
 
 extern "C" void _vwarnc(int, const char *, va_list);
 
+#if defined(VWARNC_TARGET_STREAMS)
+// The object built against the target library's headers names the
+// element of index 2 of that library's stream table.  The table is
+// defined here alone on whole pages (64 KiB: the largest page of the
+// targets), to be made inaccessible.  The record's size comes from the
+// same headers.
+extern "C" {
+alignas(65536) unsigned char __sF[65536];
+extern const size_t vwarnc_target_file_size;
+}
+#endif
+
 namespace {
 
 // What the doubles saw, rendered so that a whole call sequence compares
@@ -39,6 +51,18 @@ ap_as_received(va_list ap)
 	return std::string(reinterpret_cast<const char *>(&ap), sizeof(received));
 }
 
+#if defined(VWARNC_TARGET_STREAMS)
+// The stream that the object is handed: element 2 of the table, which
+// reading any field of faults.
+FILE *
+inaccessible_stream()
+{
+	if (3 * vwarnc_target_file_size > sizeof(__sF) ||
+	    mprotect(__sF, sizeof(__sF), PROT_NONE) != 0)
+		abort();
+	return reinterpret_cast<FILE *>(__sF + 2 * vwarnc_target_file_size);
+}
+#else
 // The stream that the object is handed: a page without access rights,
 // so that a stream call left unrenamed faults at once on every target
 // instead of acting on memory that is no stream.
@@ -52,6 +76,7 @@ inaccessible_stream()
 		abort();
 	return static_cast<FILE *>(page);
 }
+#endif
 
 FILE *const fake_stream = inaccessible_stream();
 

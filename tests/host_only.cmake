@@ -33,7 +33,7 @@ if(CLANGXX AND NOT DEFINED VWARNC_FUZZER_LINKS)
 endif()
 if(CLANGXX AND VWARNC_FUZZER_LINKS)
   set(fuzzed ${CMAKE_CURRENT_BINARY_DIR}/vwarnc_fuzzed.o)
-  vwarnc_renamed_object(${fuzzed}
+  vwarnc_renamed_object(vwarnc_obj ${fuzzed}
     _getprogname=fuzz_getprogname strerror=fuzz_strerror stderr=fuzz_stderr)
   set(fuzz_source ${PROJECT_SOURCE_DIR}/fuzz/vwarnc_fuzz.cpp)
   add_custom_command(OUTPUT vwarnc_fuzz

@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: MIT
 # object_check.sh: what the module's object file must and must not hold.
 #
-#   object_check.sh READELF NM IDENT PROCESSOR OBJECT
+#   object_check.sh READELF NM IDENT PROCESSOR OBJECT PLATFORM
 #
 # PROCESSOR is the build's CMAKE_SYSTEM_PROCESSOR; it picks the ELF header
 # the object must carry and the relocations that are position-independent.
+# PLATFORM is the space-separated list of the platform's symbols that the
+# object must leave undefined, and no others.
 set -u
-readelf=$1 nm=$2 ident=$3 processor=$4 obj=$5
+readelf=$1 nm=$2 ident=$3 processor=$4 obj=$5 platform=$6
 . "$(dirname "$0")/check.sh"
 
 
@@ -82,7 +84,7 @@ check "vwarnc names the same code (value, size, type, section)" \
 undefined=$("$nm" -u "$obj" | awk '{ print $NF }' |
     grep -vxF "$(tr ' ' '\n' <<<"$linker_symbols")" | sort | tr '\n' ' ')
 check "undefined symbols are the platform's, and only those (no stack guard)" \
-    "_getprogname fprintf fwrite stderr strerror vfprintf " "$undefined"
+    "$(tr ' ' '\n' <<<"$platform" | sort | tr '\n' ' ')" "$undefined"
 
 # Sections as "name flags size"; the flags column may be empty.
 sections=$("$readelf" -SW "$obj" | sed -n 's/^ *\[ *[0-9]*\] //p' |

@@ -1,0 +1,5 @@
+/* file_size: the size of a stream record in the target library's headers. */
+/* SPDX-License-Identifier: MIT */
+#include <stdio.h>
+
+extern "C" const size_t vwarnc_target_file_size = sizeof(FILE);
