@@ -16,6 +16,15 @@ all_targets=(
 	"aarch64 aarch64-linux-gnu"
 	"riscv64 riscv64-linux-gnu"
 	"i686 i686-linux-gnu"
+	"powerpc64 powerpc64-linux-gnu"
+	"ppc64le powerpc64le-linux-gnu"
+	"sparc64 sparc64-linux-gnu"
+	"alpha alpha-linux-gnu"
+	"hppa hppa-linux-gnu"
+	"m68k m68k-linux-gnu"
+	"mips64el mips64el-linux-gnuabi64"
+	"mipsel mipsel-linux-gnu"
+	"armel arm-linux-gnueabi"
 )
 . scripts/build_and_test.sh
 names=()
@@ -59,7 +68,9 @@ for entry in "${all_targets[@]}"; do
 	# Each skipped test, with the reason it gave.
 	while read -r reason; do
 		skips+=("$name: $reason")
-	done < <(awk '/^\[ RUN      \]/ { test = $4 } /: Skipped$/ { getline; print test ": " $0 }' \
+	done < <(awk '/^[0-9]+\/[0-9]+ Test: / { test = $3 } /^\[ RUN      \]/ { test = $4 }
+	    /: Skipped$/ { getline; print test ": " $0 }
+	    /^skipped: / { sub(/^skipped: /, ""); print test ": " $0 }' \
 	    "$dir/Testing/Temporary/LastTest.log" | sort -u)
 done
 

@@ -1,6 +1,6 @@
 # check.sh: the little that the shell checks share; sourced, not run.
 # SPDX-License-Identifier: MIT
-failures=0 checks=0
+failures=0 checks=0 skips=0
 
 check() {	# check WHAT EXPECTED ACTUAL
 	checks=$((checks + 1))
@@ -12,8 +12,15 @@ check() {	# check WHAT EXPECTED ACTUAL
 	fi
 }
 
-finish() {	# the closing count, and the exit status that goes with it
-	echo "$((checks - failures)) passed, $failures failed"
-	[ "$failures" -eq 0 ]
-	exit
+skip() {	# skip WHAT REASON: a check that cannot run here, and why
+	echo "skipped: $1: $2"
+	skips=$((skips + 1))
+}
+
+finish() {	# the closing count, and the exit status that goes with it:
+		# 77 (skipped) when all that ran passed but something could not run
+	echo "$((checks - failures)) passed, $failures failed, $skips skipped"
+	[ "$failures" -eq 0 ] || exit 1
+	[ "$skips" -eq 0 ] || exit 77
+	exit 0
 }

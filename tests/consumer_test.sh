@@ -24,6 +24,11 @@ run() {	# run PROGRAM LANGUAGE static|shared: its warnings, line for line
 	fi
 	needed=$("$readelf" -dW "$prog" | grep -c 'NEEDED.*\[libvwarnc\.so\.1\]')
 	check "$name is linked $kind" "$kind" "$([ "$needed" = 1 ] && echo shared || echo static)"
+	if [ "$kind" = static ] && [ "$("$readelf" -lW "$prog" | grep -c INTERP)" = 0 ] &&
+	    [ "$(basename "${emulator[0]:-}")" = qemu-alpha ]; then
+		skip "running $name" "qemu-alpha segfaults on any static program (a static hello-world included)"
+		return
+	fi
 	"${emulator[@]}" "$prog" 2>"$work/stderr" >/dev/null
 	check "$name prints its warnings" \
 	    "$name: from $lang: No such file or directory|$name: internal, from $lang: No such file or directory|$name: and the host's warnx|" \

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "emulator.h"
 #include "stderr_capture.h"
 
 extern "C" void _vwarnc(int, const char *, va_list);
@@ -156,6 +157,9 @@ class LineOrientation : public ::testing::TestWithParam<OrientationCase> {};
 
 TEST_P(LineOrientation, OfTheStream)
 {
+	if (emulator() == "qemu-i386")
+		GTEST_SKIP() << "qemu-i386 hangs the child of a fork in a dynamically "
+			"linked program (a bare fork and waitpid program included)";
 	const OrientationCase &c = GetParam();
 	ProgramName name("prog");
 	char path[] = "/tmp/vwarnc-orientation-XXXXXX";

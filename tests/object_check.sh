@@ -18,6 +18,9 @@ readelf=$1 nm=$2 ident=$3 processor=$4 obj=$5 platform=$6
 # the PLT; and the symbols that the linker or the unwinding ABI provide,
 # which the object may name beside the platform's.
 linker_symbols=_GLOBAL_OFFSET_TABLE_
+# Writable sections of the ABI's own, which the loader fills with
+# addresses: the module's own data would still show as .data or .bss.
+abi_data=""
 case $processor in
 x86_64|amd64)
 	elf="ELF64 little X86-64"
@@ -31,12 +34,46 @@ powerpc|ppc)
 s390x)
 	elf="ELF64 big IBM S/390"
 	pic_relocs='R_390_(PLT32DBL|PC32DBL|PC16DBL|PLT16DBL|GOTENT|GOTPCDBL)' ;;
-mips)
+mips|mipsel)
 	elf="ELF32 big MIPS R3000"
+	[ "$processor" = mipsel ] && elf="ELF32 little MIPS R3000"
 	# o32 PIC: a local address is a GOT page entry plus a low offset
 	# (GOT16 and LO16 of one symbol); HI16/LO16 of _gp_disp set up $gp.
 	pic_relocs='R_MIPS_(CALL16|GOT16|JALR|GPREL16|GPREL32|PC16)'
 	linker_symbols="$linker_symbols _gp_disp" ;;
+mips64el)
+	elf="ELF64 little MIPS R3000"
+	# n64 PIC: GOT entries by page and offset; $gp is set up from the
+	# routine's own address by composed GPREL16/SUB/HI16 and LO16.
+	pic_relocs='R_MIPS_(CALL16|GOT_DISP|GOT_PAGE|GOT_OFST|JALR|GPREL16|GPREL32|PC16)' ;;
+ppc64)
+	# ELFv1: a function's symbol names its descriptor in .opd, which the
+	# loader relocates; the code reaches addresses through the TOC.
+	elf="ELF64 big PowerPC64"
+	pic_relocs='R_PPC64_(REL24|REL14|TOC16|TOC16_HA|TOC16_LO|TOC16_DS|TOC16_LO_DS|REL32)'
+	abi_data=".opd .toc" ;;
+ppc64le)
+	# ELFv2: no descriptors; the code finds its TOC from .TOC.
+	elf="ELF64 little PowerPC64"
+	pic_relocs='R_PPC64_(REL24|REL14|REL16_HA|REL16_LO|TOC16|TOC16_HA|TOC16_LO|TOC16_DS|TOC16_LO_DS|REL32)'
+	linker_symbols="$linker_symbols .TOC."
+	abi_data=".toc" ;;
+sparc64)
+	elf="ELF64 big Sparc v9"
+	# The GOT is found from the PC by a thunk of the compiler's own.
+	pic_relocs='R_SPARC_(WPLT30|WDISP30|WDISP19|GOT10|GOT13|GOT22|PC10|PC22|DISP32)' ;;
+alpha)
+	elf="ELF64 little Alpha"
+	# $gp is set from the routine's address (GPDISP); literals are GOT
+	# entries (LITERAL, LITUSE, HINT) or offsets from $gp.
+	pic_relocs='R_ALPHA_(GPDISP|GPRELHIGH|GPRELLOW|GPREL16|GPREL32|LITERAL|LITUSE|HINT|BRADDR|BRSGP|SREL32)' ;;
+hppa)
+	elf="ELF32 big HPPA"
+	# DLT entries (the GOT) and PC-relative calls through stubs.
+	pic_relocs='R_PARISC_(DLTIND14R|DLTIND14F|DLTIND21L|DLTREL14R|DLTREL21L|PCREL17F|PCREL22F|PCREL14R|PCREL21L|PCREL32)' ;;
+m68k)
+	elf="ELF32 big MC68000"
+	pic_relocs='R_68K_(PLT32|PLT16|PLT8|GOT32|GOT16|GOT8|GOT32O|GOT16O|GOT8O|PC32|PC16|PC8)' ;;
 arm)
 	elf="ELF32 little ARM"
 	pic_relocs='R_ARM_(THM_CALL|THM_JUMP24|CALL|JUMP24|PLT32|GOT_BREL|GOT_PREL|BASE_PREL|REL32|THM_MOVW_PREL_NC|THM_MOVT_PREL|MOVW_PREL_NC|MOVT_PREL)'
@@ -65,14 +102,17 @@ esac
 check "ELF class, byte order, machine" "$elf" "$class $data $machine"
 
 # Value, size, type and section of a symbol, with its binding apart.
+# Flags of the ABI's own beside the visibility are not a column: ELFv2's
+# local entry point ("[<localentry>: 8]"), Alpha's "[STD GPLOAD]".
+symbols=$("$readelf" -sW "$obj" | sed 's/ \[[^]]*\]//')
 symbol() {
-	"$readelf" -sW "$obj" | awk -v name="$1" -v want="$2" '
-	    $8 == name { print (want == "bind") ? $5 : $2 " " $3 " " $4 " " $7 }'
+	awk -v name="$1" -v want="$2" '
+	    $8 == name { print (want == "bind") ? $5 : $2 " " $3 " " $4 " " $7 }' <<<"$symbols"
 }
 check "_vwarnc is a global symbol" GLOBAL "$(symbol _vwarnc bind)"
 check "vwarnc is a weak symbol" WEAK "$(symbol vwarnc bind)"
 visibility() {
-	"$readelf" -sW "$obj" | awk -v name="$1" '$8 == name { print $6 }'
+	awk -v name="$1" '$8 == name { print $6 }' <<<"$symbols"
 }
 check "_vwarnc has default visibility" DEFAULT "$(visibility _vwarnc)"
 check "vwarnc has default visibility" DEFAULT "$(visibility vwarnc)"
@@ -89,7 +129,8 @@ check "undefined symbols are the platform's, and only those (no stack guard)" \
 # Sections as "name flags size"; the flags column may be empty.
 sections=$("$readelf" -SW "$obj" | sed -n 's/^ *\[ *[0-9]*\] //p' |
     awk 'NF >= 9 { print $1, (NF == 10 ? $7 : "-"), $5, $2 }')
-data_sections=$(awk '($2 ~ /W/ || $4 == "NOBITS") && $3 !~ /^0+$/ { print $1 }' \
+data_sections=$(awk -v abi=" $abi_data " '
+    ($2 ~ /W/ || $4 == "NOBITS") && $3 !~ /^0+$/ && index(abi, " " $1 " ") == 0 { print $1 }' \
     <<<"$sections" | tr '\n' ' ')
 check "no writable or zero-initialised data" "" "$data_sections"
 
@@ -117,17 +158,22 @@ check "code has relocations to check at all" yes \
 # A thread cancelled inside the routine unwinds through it: its code must
 # be covered by unwind information, in the ABI's own form.
 size=$(awk '{ print $2 }' <<<"$strong")
+# ELFv1: the symbol's size is the descriptor's; the code is all of .text.
+[ "$processor" = ppc64 ] && size=$((0x$(awk '$1 == ".text" { print $3 }' <<<"$sections")))
 covered=no
 case $processor in
 arm)
-	# EHABI: an .ARM.exidx entry at the routine's address (Thumb bit clear).
+	# EHABI: an .ARM.exidx entry at the routine's address (Thumb bit
+	# clear) that can unwind.  readelf names the routine in Thumb code
+	# ("0x0 <_vwarnc>: 0x..."), not in ARM code ("0x0: 0x...").
 	start=$((0x$(awk '{ print $1 }' <<<"$strong") & ~1))
 	while read -r at; do
 		[ $((at)) -eq "$start" ] && covered=yes
-	done < <("$readelf" -uW "$obj" | awk '$1 ~ /^0x/ && $2 ~ /^<_?vwarnc>:$/ { print $1 }')
+	done < <("$readelf" -uW "$obj" | awk '
+	    $1 ~ /^0x[0-9a-f]+:?$/ && $0 !~ /cantunwind/ { sub(/:$/, "", $1); print $1 }')
 	;;
 *)
-	# An .eh_frame FDE as long as the routine (the object holds no other).
+	# An .eh_frame FDE as long as the routine.
 	while IFS=. read -r from _ to; do
 		[ $((0x$to - 0x$from)) -eq "$size" ] && covered=yes
 	done < <("$readelf" -wf "$obj" | awk '

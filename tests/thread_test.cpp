@@ -8,21 +8,13 @@
 #include <thread>
 #include <vector>
 
+#include "emulator.h"
 #include "stderr_capture.h"
 
 namespace {
 
 constexpr int threads = 16;
 constexpr int calls_each = 2000;
-
-// The emulator that runs the tests, if any.
-std::string
-emulator()
-{
-	const char *name = getenv("VWARNC_EMULATOR");
-
-	return name != nullptr ? name : "";
-}
 
 // The pieces of a line reach the stream by separate calls; each piece
 // must arrive whole, though pieces of other lines may fall between them.

@@ -1,0 +1,6 @@
+# alpha-linux-gnu.cmake: 64-bit little-endian Alpha, where va_list is a structure passed by value, Debian's cross toolchain.
+# SPDX-License-Identifier: MIT
+set(cross_triplet alpha-linux-gnu)
+set(cross_qemu qemu-alpha)
+set(CMAKE_SYSTEM_PROCESSOR alpha)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

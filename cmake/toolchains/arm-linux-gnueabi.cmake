@@ -1,0 +1,6 @@
+# arm-linux-gnueabi.cmake: 32-bit little-endian ARM (soft float), Debian's cross toolchain.
+# SPDX-License-Identifier: MIT
+set(cross_triplet arm-linux-gnueabi)
+set(cross_qemu qemu-arm)
+set(CMAKE_SYSTEM_PROCESSOR arm)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)
