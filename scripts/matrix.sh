@@ -27,6 +27,25 @@ all_targets=(
 	"armel arm-linux-gnueabi"
 )
 . scripts/build_and_test.sh
+
+# va_list_kind TRIPLET: what va_list is on the target, as its compiler
+# sees it: an array (handed on as a pointer to the caller's list), a
+# structure or a pointer (both handed on by value).
+va_list_kind() {
+	local kind test
+	# GCC's builtin record is no class to std::is_class; having ruled out
+	# arrays and pointers, a compound type is that record.
+	for kind in array pointer structure; do
+		case $kind in
+		array) test=is_array ;;
+		pointer) test=is_pointer ;;
+		structure) test=is_compound ;;
+		esac
+		printf '#include <stdarg.h>\n#include <type_traits>\nstatic_assert(std::%s<va_list>::value, "");\n' \
+		    "$test" | "$1-g++" -std=c++11 -fsyntax-only -x c++ - 2>/dev/null && { echo $kind; return; }
+	done
+	echo other
+}
 names=()
 for entry in "${all_targets[@]}"; do
 	names+=("${entry%% *}")
@@ -44,14 +63,14 @@ for entry in "${all_targets[@]}"; do
 	dir=build/$name log=build/$name.log
 	mkdir -p build
 	if ! scripts/setup.sh "g++-$triplet" "binutils-$triplet" >"$log" 2>&1; then
-		rows+=("$(printf '%-8s %-7s %-7s %s' "$name" - - "SKIPPED: its cross toolchain cannot be installed here ($log)")")
+		rows+=("$(printf '%-9s %-7s %-7s %s' "$name" - - "SKIPPED: its cross toolchain cannot be installed here ($log)")")
 		continue
 	fi
 	echo "== $name"
 	build_and_test "$name" --toolchain "cmake/toolchains/$triplet.cmake"
 	case $? in
 	0) ;;
-	2) rows+=("$(printf '%-8s %-7s %-7s %s' "$name" - - "BUILD FAILED ($log)")"); status=1; continue ;;
+	2) rows+=("$(printf '%-9s %-7s %-7s %s' "$name" - - "BUILD FAILED ($log)")"); status=1; continue ;;
 	*) status=1 ;;
 	esac
 	grep -E 'tests passed|\(Failed\)|\(Skipped\)|\(Timeout\)' "$dir/ctest.log"
@@ -61,10 +80,11 @@ for entry in "${all_targets[@]}"; do
 	bits=$(awk '/Class:/ { sub(/ELF/, "", $2); print $2 "-bit" }' <<<"$header")
 	order=$(awk -F, '/Data:/ { print ($2 ~ /big/) ? "big" : "little" }' <<<"$header")
 	code=$("$triplet-size" -A "$obj" | awk '$1 == ".text" { print $2 }')
+	list=$(va_list_kind "$triplet")
 	all_passed=$((all_passed + passed)) all_failed=$((all_failed + failed))
 	all_skipped=$((all_skipped + skipped))
-	rows+=("$(printf '%-8s %-7s %-7s %-26s %4d bytes' "$name" "$bits" "$order" \
-	    "$passed/$total passed, $skipped skipped" "${code:-0}")")
+	rows+=("$(printf '%-9s %-7s %-7s %-10s %-26s %4d bytes' "$name" "$bits" "$order" \
+	    "$list" "$passed/$total passed, $skipped skipped" "${code:-0}")")
 	# Each skipped test, with the reason it gave.
 	while read -r reason; do
 		skips+=("$name: $reason")
@@ -75,7 +95,7 @@ for entry in "${all_targets[@]}"; do
 done
 
 echo "== matrix"
-printf '%-8s %-7s %-7s %-26s %s\n' target word order tests "module code"
+printf '%-9s %-7s %-7s %-10s %-26s %s\n' target word order va_list tests "module code"
 printf '%s\n' "${rows[@]}"
 if [ ${#skips[@]} -gt 0 ]; then
 	echo "skipped:"

@@ -3,9 +3,12 @@
 # install_test.sh: what an install lays out, component by component, and
 # what the pkg-config file says of where it lies.
 #
-#   install_test.sh CMAKE BUILD_DIR SHARED LIBDIR INCLUDEDIR MANDIR
+#   install_test.sh CMAKE BUILD_DIR SHARED LIBDIR INCLUDEDIR MANDIR CONFIG
+#
+# CONFIG is the build type in lower case, as the CMake package's file
+# name carries it ("release", "none"; "noconfig" when no type is set).
 set -u
-cmake=$1 build=$2 shared=$3 libdir=$4 includedir=$5 mandir=$6
+cmake=$1 build=$2 shared=$3 libdir=$4 includedir=$5 mandir=$6 config=$7
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/check.sh"
@@ -29,7 +32,7 @@ dev="$includedir/vwarnc/err.h
 $libdir/libvwarnc.a
 $libdir/cmake/vwarnc/vwarnc-config-version.cmake
 $libdir/cmake/vwarnc/vwarnc-config.cmake
-$libdir/cmake/vwarnc/vwarnc-targets-release.cmake
+$libdir/cmake/vwarnc/vwarnc-targets-$config.cmake
 $libdir/cmake/vwarnc/vwarnc-targets.cmake
 $libdir/pkgconfig/vwarnc.pc
 $mandir/man3/_vwarnc.3

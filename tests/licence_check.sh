@@ -12,7 +12,7 @@ check "LICENSE is the MIT licence of the vwarnc authors" "MIT License|Copyright 
 
 # Sources are what is not data or prose: not the fuzz corpus, LICENSE,
 # the Markdown pages or .gitignore.
-missing=$(cd "$src" && find . -path './build*' -prune -o -path ./.git -prune \
+missing=$(cd "$src" && find . -path './build*' -prune -o -path './obj-*' -prune -o -path ./.git -prune \
     -o -path ./fuzz/corpus -prune -o -path './debian/*' -prune \
     -o -type f ! -name LICENSE ! -name '*.md' ! -name .gitignore -print |
     sort | while read -r f; do

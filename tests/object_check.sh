@@ -193,6 +193,7 @@ if [ "$ident" != - ]; then
 	check "ident prints it" "     $idents" \
 	    "$("$ident" -q "$obj" | grep -F '$Id: vwarnc.cpp')"
 fi
+echo "undefined: $undefined"
 echo "identification: $idents"
 
 finish

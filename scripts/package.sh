@@ -1,0 +1,49 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# package.sh: build the Debian packages (running the host test suite),
+# check them with lintian and list what each holds; they land in build/deb/.
+#
+#   scripts/package.sh
+#
+# DEB_BUILD_OPTIONS=nocheck leaves the tests out.
+set -u
+cd "$(dirname "$0")/.."
+scripts/setup.sh dpkg-dev debhelper lintian fakeroot || exit 1
+if ! dpkg-checkbuilddeps 2>/dev/null; then
+	if [ "$(id -u)" -ne 0 ]; then
+		echo "error: missing build dependencies; as root, run:" >&2
+		echo "  apt-get update && apt-get build-dep -y $PWD" >&2
+		exit 1
+	fi
+	export DEBIAN_FRONTEND=noninteractive
+	apt-get update -qq && apt-get build-dep -y -qq ./ >/dev/null || exit 1
+fi
+
+version=$(dpkg-parsechangelog -S Version)
+out=build/deb
+rm -rf "$out" && mkdir -p "$out"
+# dpkg-buildpackage leaves its results beside the source tree.
+dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1
+status=$?
+for f in ../vwarnc_"$version"_* ../libvwarnc*_"$version"_*; do
+	[ -e "$f" ] && mv "$f" "$out/"
+done
+if [ $status -ne 0 ]; then
+	tail -60 "$out/build.log"
+	echo "error: the package build failed (see $out/build.log)" >&2
+	exit 1
+fi
+# The test run, and the object check under the hardening flags.
+grep -E 'tests passed|tests failed|^[0-9]+: (undefined|FAIL)' "$out/build.log"
+
+debs=("$out"/libvwarnc1_"$version"_*.deb "$out"/libvwarnc-dev_"$version"_*.deb)
+echo "== lintian"
+lintian --fail-on error,warning "${debs[@]}"
+lint=$?
+[ $lint -eq 0 ] && echo "lintian: no error, no warning"
+for deb in "${debs[@]}"; do
+	echo "== $(basename "$deb")"
+	dpkg-deb -f "$deb" Package Version Architecture Multi-Arch Section Depends
+	dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ */, ""); print }'
+done
+exit $lint
