@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <stdarg.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -52,13 +53,22 @@ ap_as_received(va_list ap)
 }
 
 #if defined(VWARNC_TARGET_STREAMS)
+// LeakSanitizer reads every global at exit: the table is readable again
+// by then.
+void
+table_accessible_again()
+{
+	mprotect(__sF, sizeof(__sF), PROT_READ | PROT_WRITE);
+}
+
 // The stream that the object is handed: element 2 of the table, which
 // reading any field of faults.
 FILE *
 inaccessible_stream()
 {
 	if (3 * vwarnc_target_file_size > sizeof(__sF) ||
-	    mprotect(__sF, sizeof(__sF), PROT_NONE) != 0)
+	    mprotect(__sF, sizeof(__sF), PROT_NONE) != 0 ||
+	    atexit(table_accessible_again) != 0)
 		abort();
 	return reinterpret_cast<FILE *>(__sF + 2 * vwarnc_target_file_size);
 }
