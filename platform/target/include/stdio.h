@@ -8,17 +8,12 @@
 
 /*
  * The record's layout is the library's own business: the module only
- * takes the address of one, so the fields here are placeholders whose
- * size differs from the host's FILE.
+ * takes the address of one.  The members here are placeholders, sized
+ * unlike the host's FILE.
  */
-typedef struct __sFILE {
-	unsigned char	*_p;
-	int		_r;
-	int		_w;
-	short		_flags;
-	short		_file;
-	void		*_cookie;
-	unsigned char	_reserved[40];
+typedef struct {
+	void	*__pointers[4];
+	int	__ints[7];
 } FILE;
 
 #ifdef __cplusplus
