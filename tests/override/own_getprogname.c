@@ -4,8 +4,8 @@
 #include <errno.h>
 #include <stdarg.h>
 #include <stdio.h>
-#include <string.h>
-#include <unistd.h>
+
+#include "stderr_line.h"
 
 /* The library's platform layer is its own: this one must not replace it. */
 const char *
@@ -27,24 +27,11 @@ warn_code(int code, const char *fmt, ...)
 int
 main(int argc, char *argv[])
 {
-	const char *name = strrchr(argv[0], '/') ? strrchr(argv[0], '/') + 1 : argv[0];
-	char expected[256], got[256];
-	FILE *capture = tmpfile();
-	ssize_t n;
-
 	(void)argc;
-	if (capture == NULL || dup2(fileno(capture), 2) == -1)
-		return 2;
+	capture_stderr();
 	warn_code(ENOENT, "m");
-	n = pread(fileno(capture), got, sizeof(got) - 1, 0);
-	got[n > 0 ? n : 0] = '\0';
-	snprintf(expected, sizeof(expected), "%s: m: %s\n", name, strerror(ENOENT));
-
-	printf("stderr: \"%s\"\n", got);
-	if (strcmp(got, expected) != 0) {
-		printf("FAIL: expected \"%s\"\n", expected);
+	if (!stderr_is(argv[0], "m"))
 		return 1;
-	}
 	printf("ok\n");
 	return 0;
 }

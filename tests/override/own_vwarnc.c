@@ -4,8 +4,8 @@
 #include <errno.h>
 #include <stdarg.h>
 #include <stdio.h>
-#include <string.h>
-#include <unistd.h>
+
+#include "stderr_line.h"
 
 void	_vwarnc(int, const char *, va_list);
 
@@ -43,27 +43,16 @@ warn_internal(int code, const char *fmt, ...)
 int
 main(int argc, char *argv[])
 {
-	const char *name = strrchr(argv[0], '/') ? strrchr(argv[0], '/') + 1 : argv[0];
-	char expected[256], got[256];
-	FILE *capture = tmpfile();
-	ssize_t n;
+	int line_ok;
 
 	(void)argc;
-	if (capture == NULL || dup2(fileno(capture), 2) == -1)
-		return 2;
+	capture_stderr();
 	warn_public(ENOENT, "public %d", 1);
 	warn_internal(ENOENT, "internal %d", 2);
-	n = pread(fileno(capture), got, sizeof(got) - 1, 0);
-	got[n > 0 ? n : 0] = '\0';
-	snprintf(expected, sizeof(expected), "%s: internal 2: %s\n", name,
-	    strerror(ENOENT));
-
+	line_ok = stderr_is(argv[0], "internal 2");
 	printf("own vwarnc called %d time(s), expected 1\n", own_calls);
-	printf("stderr: \"%s\"\n", got);
-	if (own_calls != 1 || strcmp(got, expected) != 0) {
-		printf("FAIL: expected \"%s\"\n", expected);
+	if (own_calls != 1 || !line_ok)
 		return 1;
-	}
 	printf("ok\n");
 	return 0;
 }
