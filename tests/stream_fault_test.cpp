@@ -168,13 +168,23 @@ close_pipe(Fault &f)
 	close(f.keep);
 }
 
+// A signal of the timer may still be pending when it stops (valgrind
+// delivers signals late): it is taken here, not by the old disposition.
 void
 stop_timer(Fault &f)
 {
 	struct itimerval off = {};
+	struct timespec now = {};
+	sigset_t alarm, old_mask;
 
+	sigemptyset(&alarm);
+	sigaddset(&alarm, SIGALRM);
+	sigprocmask(SIG_BLOCK, &alarm, &old_mask);
 	setitimer(ITIMER_REAL, &off, nullptr);
+	while (sigtimedwait(&alarm, nullptr, &now) == SIGALRM)
+		continue;
 	sigaction(SIGALRM, &f.old_alarm, nullptr);
+	sigprocmask(SIG_SETMASK, &old_mask, nullptr);
 	close_pipe(f);
 }
 
