@@ -10,6 +10,7 @@ build_and_test() {
 	shift
 	passed=0 failed=0 skipped=0 total=0
 	mkdir -p build
+	echo "configure: cmake -S . -B $dir -DVWARNC_REQUIRE_ALL_TESTS=ON $*"
 	if ! { cmake -S . -B "$dir" -DVWARNC_REQUIRE_ALL_TESTS=ON "$@" && cmake --build "$dir" -j "$(nproc)"; } >>"$log" 2>&1; then
 		tail -40 "$log"
 		return 2

@@ -33,8 +33,18 @@ if [ $status -ne 0 ]; then
 	echo "error: the package build failed (see $out/build.log)" >&2
 	exit 1
 fi
-# The test run, and the object check under the hardening flags.
+# The test run, and the object check under the hardening flags: the
+# only check of the calls under Debian's flags, so it must have run.
 grep -E 'tests passed|tests failed|^[0-9]+: (undefined|FAIL)' "$out/build.log"
+case " ${DEB_BUILD_OPTIONS:-} " in
+*" nocheck "*) echo "package.sh: DEB_BUILD_OPTIONS=nocheck: the suite did not run" ;;
+*)
+	if ! grep -qE '^100% tests passed, 0 tests failed out of [1-9][0-9]*$' "$out/build.log"; then
+		echo "error: the package build did not show the suite run with no test failed" \
+		    "(see $out/build.log)" >&2
+		exit 1
+	fi ;;
+esac
 
 debs=("$out"/libvwarnc1_"$version"_*.deb "$out"/libvwarnc-dev_"$version"_*.deb)
 echo "== lintian"

@@ -25,7 +25,22 @@ installed() {	# the packages that dpkg knows as installed
 	dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null |
 	    awk '$1 == "installed" { print $2 }' | sort | tr '\n' ' '
 }
-check "neither package is installed beforehand" "" "$(installed)"
+# Packages that are there already are somebody's install: touch nothing.
+if [ -n "$(installed)" ]; then
+	echo "error: $(installed)already installed; this test installs and purges them," >&2
+	echo "so it stops here and leaves them as they are.  To run it, first remove them:" >&2
+	echo "  dpkg --purge ${packages[*]}" >&2
+	exit 1
+fi
+
+# What holds the two packages together, which lintian does not check.
+version=$(dpkg-deb -f "${files[0]}" Version)
+check "libvwarnc-dev depends on libvwarnc1 of its own version" "libvwarnc1 (= $version)" \
+    "$(dpkg-deb -f "${files[1]}" Depends | tr ',' '\n' | sed 's/^ *//' | grep '^libvwarnc1\b')"
+check "the symbols file names the package that builds against it" \
+    "* Build-Depends-Package: libvwarnc-dev" \
+    "$(dpkg-deb -I "${files[0]}" symbols | grep '^\* ')"
+
 dpkg -i "${files[@]}" >"$work/dpkg.log" 2>&1 || cat "$work/dpkg.log"
 check "dpkg installs both" "libvwarnc-dev libvwarnc1 " "$(installed)"
 

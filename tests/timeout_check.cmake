@@ -1,0 +1,37 @@
+# timeout_check.cmake: every test of the suite has a time limit of its own.
+# SPDX-License-Identifier: MIT
+#
+#   cmake -DCTEST=... -DBUILD_DIR=... -P timeout_check.cmake
+#
+# A test without one hangs until the caller's catch-all limit, if any;
+# the limits are read as ctest itself sees them, discovered tests included.
+execute_process(COMMAND ${CTEST} --test-dir ${BUILD_DIR} --show-only=json-v1
+                OUTPUT_VARIABLE json RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ctest --show-only=json-v1 failed: ${err}")
+endif()
+string(JSON count LENGTH "${json}" tests)
+set(without "")
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  string(JSON name GET "${json}" tests ${i} name)
+  set(limit 0)
+  string(JSON nprops ERROR_VARIABLE none LENGTH "${json}" tests ${i} properties)
+  if(NOT none)
+    math(EXPR plast "${nprops} - 1")
+    foreach(j RANGE ${plast})
+      string(JSON property GET "${json}" tests ${i} properties ${j} name)
+      if(property STREQUAL "TIMEOUT")
+        string(JSON limit GET "${json}" tests ${i} properties ${j} value)
+      endif()
+    endforeach()
+  endif()
+  if(NOT limit GREATER 0)
+    list(APPEND without ${name})
+  endif()
+endforeach()
+if(without)
+  list(JOIN without "\n  " list)
+  message(FATAL_ERROR "tests without a time limit:\n  ${list}")
+endif()
+message(STATUS "all ${count} tests have a time limit")
