@@ -72,11 +72,25 @@ for cxx_too in OFF ON; do
 	    { cat "$work/configure.log"; check "find_package project configures" yes no; continue; }
 	"$cmake" --build "$bin" >"$work/build.log" 2>&1 || cat "$work/build.log"
 	run "$bin/cmake_c_static" C static
-	[ "$shared" = ON ] && run "$bin/cmake_c_shared" C shared
+	# vwarnc::vwarnc: the shared library, or the static one where it is alone.
+	if [ "$shared" = ON ]; then run "$bin/cmake_c_shared" C shared; else run "$bin/cmake_c_default" C static; fi
 	if [ $cxx_too = ON ]; then
 		run "$bin/cmake_cxx_static" C++ static
-		[ "$shared" = ON ] && run "$bin/cmake_cxx_shared" C++ shared
+		if [ "$shared" = ON ]; then run "$bin/cmake_cxx_shared" C++ shared; else run "$bin/cmake_cxx_default" C++ static; fi
 	fi
 done
+
+# What the package refuses: another major version, a component it lacks.
+mkdir "$work/probe"
+printf 'cmake_minimum_required(VERSION 3.25)\nproject(probe NONE)\nfind_package(vwarnc ${WANT} CONFIG REQUIRED ${ALSO})\n' \
+    >"$work/probe/CMakeLists.txt"
+probe() {	# probe WANT [ALSO]: configures, or "refused"
+	"$cmake" -S "$work/probe" -B "$work/probe/build-$1${2:+-x}" -Dvwarnc_DIR="$pkgdir" \
+	    -DWANT="$1" -DALSO="${2:-}" >"$work/probe.log" 2>&1 && echo configures || echo refused
+}
+check "find_package(vwarnc 1.0) is accepted" configures "$(probe 1.0)"
+check "find_package(vwarnc 0.9) is refused: another major version" refused "$(probe 0.9)"
+check "find_package(vwarnc 2) is refused: another major version" refused "$(probe 2)"
+check "find_package(vwarnc 1 COMPONENTS bogus) is refused" refused "$(probe 1 "COMPONENTS;bogus")"
 
 finish

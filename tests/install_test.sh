@@ -3,12 +3,12 @@
 # install_test.sh: what an install lays out, component by component, and
 # what the pkg-config file says of where it lies.
 #
-#   install_test.sh CMAKE BUILD_DIR SHARED LIBDIR INCLUDEDIR MANDIR CONFIG
+#   install_test.sh CMAKE BUILD_DIR SHARED LIBDIR INCLUDEDIR MANDIR CONFIG VERSION
 #
 # CONFIG is the build type in lower case, as the CMake package's file
 # name carries it ("release", "none"; "noconfig" when no type is set).
 set -u
-cmake=$1 build=$2 shared=$3 libdir=$4 includedir=$5 mandir=$6 config=$7
+cmake=$1 build=$2 shared=$3 libdir=$4 includedir=$5 mandir=$6 config=$7 version=$8
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/check.sh"
@@ -56,6 +56,8 @@ check "_vwarnc.3 is a link to vwarnc.3" vwarnc.3 \
 if command -v pkg-config >/dev/null; then
 	check "pkg-config gives tidy paths" "-I$work/all/$includedir/vwarnc -L$work/all/$libdir -lvwarnc" \
 	    "$(PKG_CONFIG_LIBDIR=$work/all/$libdir/pkgconfig pkg-config --cflags --libs vwarnc | sed "s/ *$//")"
+	check "pkg-config gives the project's version" "$version" \
+	    "$(PKG_CONFIG_LIBDIR=$work/all/$libdir/pkgconfig pkg-config --modversion vwarnc)"
 fi
 (cd "$work/all" && xargs rm -f <<<"$manifest")
 check "removing what the manifest lists leaves nothing" "" "$(tree "$work/all")"

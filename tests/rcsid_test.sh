@@ -45,6 +45,9 @@ check "never committed: revision unknown" '$Id: f.cpp,v unknown $' \
 commit '2026-03-04T05:06:07+02:00'
 check "first commit: its time in UTC, its author's name" \
     '$Id: f.cpp,v 1.1 2026/03/04 03:06:07 alice Exp $' "$(expand "$work/repo/f.cpp")"
+# Line tables and diagnostics of the copy name the real source.
+check "the copy's first line names the source" "#line 1 \"$work/repo/f.cpp\"" \
+    "$(head -1 "$work/out.cpp")"
 
 echo '// more' >>"$work/repo/f.cpp"
 check "uncommitted change: state Mod" \

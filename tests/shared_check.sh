@@ -25,5 +25,9 @@ check "needs the C library only" "libc.so.6" \
 check "SONAME" "libvwarnc.so.1" \
     "$(awk '/\(SONAME\)/ { gsub(/[][]/, "", $5); print $5 }' <<<"$dynamic")"
 check "no text relocations" "" "$(grep -E 'TEXTREL' <<<"$dynamic")"
+# Hardened as linked: every binding at load time, then read-only.
+check "binds every name at load time (FLAGS_1 NOW)" 1 \
+    "$(grep -cE '\(FLAGS_1\).* NOW( |$)' <<<"$dynamic")"
+check "has a GNU_RELRO segment" 1 "$("$readelf" -lW "$lib" | grep -c '^ *GNU_RELRO ')"
 
 finish
