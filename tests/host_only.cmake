@@ -60,7 +60,8 @@ if(MANDOC)
   set_target_properties(man_example PROPERTIES LINKER_LANGUAGE C)
   add_test(NAME man_check
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/man_check.sh ${MANDOC}
-            ${PROJECT_SOURCE_DIR}/man/vwarnc.3 $<TARGET_FILE:man_example>)
+            ${PROJECT_SOURCE_DIR}/man/vwarnc.3 $<TARGET_FILE:man_example>
+            ${CMAKE_CXX_COMPILER} ${PROJECT_SOURCE_DIR}/include)
 else()
   vwarnc_tool_missing(mandoc mandoc man_check)
 endif()

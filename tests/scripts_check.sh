@@ -1,7 +1,7 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # scripts_check.sh: the quick-start scripts refuse what they do not know,
 # attempt every build, configure each as they say, and fail when one fails.
-# SPDX-License-Identifier: MIT
 #
 #   scripts_check.sh SOURCE_DIR
 set -u

@@ -28,6 +28,10 @@ ran() {	# ran NAME: what its installed program printed
 	"$work/$1/prefix/bin/app" 2>&1
 }
 
+installed() {	# installed NAME: every file and link in its prefix
+	(cd "$work/$1/prefix" && find . ! -type d | sed 's|^\./||' | sort | tr '\n' ' ')
+}
+
 libraries() {	# libraries NAME: the library files in its build tree and prefix
 	find "$work/$1" -name 'libvwarnc*' -printf '%P\n' | sed 's|.*/||' | sort -u | tr '\n' ' '
 }
@@ -38,6 +42,8 @@ parent add_subdirectory add_subdirectory -DVWARNC_SOURCE="$src"
 check "add_subdirectory: the installed program runs" "$line" "$(ran add_subdirectory)"
 check "add_subdirectory: only the static library is built, and nothing is installed" \
     "libvwarnc.a " "$(libraries add_subdirectory)"
+check "add_subdirectory: the parent's prefix holds its program alone" "bin/app " \
+    "$(installed add_subdirectory)"
 check "the library's configure checks keep to its own names in the parent's cache" "" \
     "$(grep -E '^[A-Za-z_]*GETPROGNAME' "$work/add_subdirectory/build/CMakeCache.txt" |
 	grep -v '^VWARNC_' | tr '\n' ' ')"
@@ -45,6 +51,8 @@ check "the library's configure checks keep to its own names in the parent's cach
 parent fetchcontent fetchcontent -DFETCHCONTENT_SOURCE_DIR_VWARNC="$src"
 check "FetchContent: the installed program runs" "$line" "$(ran fetchcontent)"
 check "FetchContent: only the static library is built" "libvwarnc.a " "$(libraries fetchcontent)"
+check "FetchContent: the parent's prefix holds its program alone" "bin/app " \
+    "$(installed fetchcontent)"
 
 # Asked for shared libraries, the parent gets the shared one, installed
 # beside its program.
@@ -56,5 +64,13 @@ check "BUILD_SHARED_LIBS: the program links the installed shared library" \
     "$(ldd "$work/shared/prefix/bin/app" | awk '$1 == "libvwarnc.so.1" { print $3 }')"
 check "BUILD_SHARED_LIBS: no static library is built" "" \
     "$(libraries shared | tr ' ' '\n' | grep -F 'libvwarnc.a')"
+# The program, and the library installed whole beside it, as a shared
+# library that others may build against.
+check "BUILD_SHARED_LIBS: the parent's prefix holds its program and the library" \
+    "bin/app include/vwarnc/err.h lib/cmake/vwarnc/vwarnc-config-version.cmake \
+lib/cmake/vwarnc/vwarnc-config.cmake lib/cmake/vwarnc/vwarnc-targets-noconfig.cmake \
+lib/cmake/vwarnc/vwarnc-targets.cmake lib/libvwarnc.so lib/libvwarnc.so.1 \
+lib/libvwarnc.so.1.0.0 lib/pkgconfig/vwarnc.pc share/man/man3/_vwarnc.3 \
+share/man/man3/vwarnc.3 " "$(installed shared)"
 
 finish
