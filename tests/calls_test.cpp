@@ -125,7 +125,11 @@ quoted(const char *s, size_t n)
 // The doubles: the object's platform calls are renamed to these.
 extern "C" {
 
+#if !defined(VWARNC_TARGET_STREAMS)
+// The host's stream variable; against the target's headers there is none,
+// so the host's object cannot be linked here in place of the target's.
 FILE *double_stderr = fake_stream;
+#endif
 
 const char *
 double_getprogname(void)

@@ -30,7 +30,9 @@ i?86)
 	pic_relocs='R_386_(PLT32|PC32|GOTPC|GOTOFF|GOT32|GOT32X)' ;;
 powerpc|ppc)
 	elf="ELF32 big PowerPC"
-	pic_relocs='R_PPC_(REL16_HA|REL16_LO|REL16|REL24|PLTREL24|GOT16|GOT16_LO|GOT16_HA|REL32)' ;;
+	# -fno-plt and -mlongcall load each callee from its PLT slot
+	# (PLT16_HA/LO, marked PLTSEQ and PLTCALL for the linker).
+	pic_relocs='R_PPC_(REL16_HA|REL16_LO|REL16|REL24|PLTREL24|GOT16|GOT16_LO|GOT16_HA|REL32|PLT16_HA|PLT16_LO|PLTSEQ|PLTCALL)' ;;
 s390x)
 	elf="ELF64 big IBM S/390"
 	pic_relocs='R_390_(PLT32DBL|PC32DBL|PC16DBL|PLT16DBL|GOTENT|GOTPCDBL)' ;;
