@@ -35,7 +35,7 @@ if [ $status -ne 0 ]; then
 fi
 # The test run, and the object check under the hardening flags: the
 # only check of the calls under Debian's flags, so it must have run.
-grep -E 'tests passed|tests failed|^[0-9]+: (undefined|FAIL)' "$out/build.log"
+grep -E 'tests passed|tests failed|^[0-9]+: undefined|^\s+[0-9]+ - .*\((Failed|Timeout)\)' "$out/build.log"
 case " ${DEB_BUILD_OPTIONS:-} " in
 *" nocheck "*) echo "package.sh: DEB_BUILD_OPTIONS=nocheck: the suite did not run" ;;
 *)
