@@ -48,9 +48,18 @@ esac
 
 debs=("$out"/libvwarnc1_"$version"_*.deb "$out"/libvwarnc-dev_"$version"_*.deb)
 echo "== lintian"
-lintian --fail-on error,warning "${debs[@]}"
+# At its most pedantic, no tag at all; the one deliberate tag is
+# overridden in debian/, with the reason.
+tags=$(lintian --pedantic -I --fail-on error,warning,info,pedantic "${debs[@]}" 2>&1)
 lint=$?
-[ $lint -eq 0 ] && echo "lintian: no error, no warning"
+tags=$(grep -v '^running with root privileges' <<<"$tags")
+if [ $lint -eq 0 ] && [ -z "$tags" ]; then
+	echo "lintian --pedantic -I: no tag"
+else
+	echo "$tags"
+	echo "error: lintian --pedantic -I reports tags" >&2
+	lint=1
+fi
 for deb in "${debs[@]}"; do
 	echo "== $(basename "$deb")"
 	dpkg-deb -f "$deb" Package Version Architecture Multi-Arch Section Depends

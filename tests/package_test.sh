@@ -41,8 +41,30 @@ check "the symbols file names the package that builds against it" \
     "* Build-Depends-Package: libvwarnc-dev" \
     "$(dpkg-deb -I "${files[0]}" symbols | grep '^\* ')"
 
+check "the debug symbols come in a package of their own" 1 \
+    "$(find "$debs" -maxdepth 1 -name 'libvwarnc1-dbgsym_*.deb' | wc -l)"
+
 dpkg -i "${files[@]}" >"$work/dpkg.log" 2>&1 || cat "$work/dpkg.log"
 check "dpkg installs both" "libvwarnc-dev libvwarnc1 " "$(installed)"
+
+# The installed binaries keep the module's revision, and nothing else of
+# what Debian strips: no symbol table or debug sections in the shared
+# library, no debug sections in the archive, no .comment in either.
+libdir=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+for f in "$libdir/libvwarnc.so.1.0.0" "$libdir/libvwarnc.a"; do
+	name=$(basename "$f")
+	ident "$f"
+	check "$name carries the module's revision" 1 \
+	    "$(ident -q "$f" | grep -cE '^ *\$Id: vwarnc\.cpp,v 1\.[0-9]+ [0-9]{4}(/[0-9]{2}){2} [0-9]{2}(:[0-9]{2}){2} [^ ]+ (Exp|Mod) \$$')"
+	check "$name: the revision lies in a section that is not loaded" ".ident -" \
+	    "$(readelf -SW "$f" | sed -n 's/^ *\[ *[0-9]*\] //p' |
+		awk '$1 == ".ident" { print $1, ($7 ~ /A/ ? "A" : "-") }' | sort -u)"
+	# An archive keeps its symbol table: programs link through it.
+	stripped='comment|debug_[a-z]+|note'
+	[ "$name" = libvwarnc.a ] || stripped="$stripped|symtab"
+	check "$name is stripped of what Debian strips" "" \
+	    "$(readelf -SW "$f" | grep -oE " \.($stripped) " | sort -u | tr -d ' ' | tr '\n' ' ')"
+done
 
 expected() {	# the program's warnings, as one line
 	echo "$1: from $2: No such file or directory|$1: internal, from $2: No such file or directory|$1: and the host's warnx|"

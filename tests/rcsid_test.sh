@@ -13,8 +13,8 @@ trap 'rm -rf "$work"' EXIT
 # one, nine hours east, needs no time-zone data.
 export TZ=XYZ-9
 
-expand() {	# the expanded keyword line of $work/repo/f.cpp
-	"$cmake" -DSRC="$1" -DOUT="$work/out.cpp" -DGIT="$git" \
+expand() {	# expand SRC [FACTS]: the expanded keyword line of SRC
+	"$cmake" -DSRC="$1" -DOUT="$work/out.cpp" -DGIT="$git" -DFACTS="${2:-}" \
 	    -P "$script" && grep -o '\$Id[^"]*\$' "$work/out.cpp"
 }
 
@@ -72,6 +72,22 @@ sleep 1
 expand "$work/repo/f.cpp" >/dev/null
 check "an unchanged expansion leaves the copy untouched" "$before" \
     "$(stat -c %Y.%N "$work/out.cpp")"
+
+# A release's tree has no history, but what its history gave.
+"$cmake" -DSRC="$work/repo/f.cpp" -DWRITE_FACTS="$work/facts" -DGIT="$git" -P "$script"
+check "a release writes down the revision" 'f.cpp,v 1.2 2026/12/31 23:59:59 alice Exp' \
+    "$(cat "$work/facts")"
+check "without history, the revision written down" \
+    '$Id: f.cpp,v 1.2 2026/12/31 23:59:59 alice Exp $' "$(expand "$work/plain/f.cpp" "$work/facts")"
+printf 'f.cpp,v 1.1 2001/01/01 00:00:00 old Exp\n' >"$work/old-facts"
+check "with history, the history rather than what is written down" \
+    '$Id: f.cpp,v 1.2 2026/12/31 23:59:59 alice Exp $' "$(expand "$work/repo/f.cpp" "$work/old-facts")"
+printf 'g.cpp,v 1.1 2001/01/01 00:00:00 old Exp\n' >"$work/other-facts"
+check "what is written down of another file is not taken" '$Id: f.cpp,v unknown $' \
+    "$(expand "$work/plain/f.cpp" "$work/other-facts")"
+check "a tree without history has no revision to write down" 1 \
+    "$("$cmake" -DSRC="$work/plain/f.cpp" -DWRITE_FACTS="$work/none" -DGIT="$git" -P "$script" \
+	>/dev/null 2>&1; echo $?)"
 
 # A source that holds an expansion already, as a copy taken from a build
 # would: the stale one is replaced, not kept or doubled.

@@ -1,0 +1,39 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# dist.sh: the release tarball of the checked-out commit.  It carries the
+# module's revision written down, for a build that has no history.
+#
+#   scripts/dist.sh [OUT_DIR]     (default: build; writes vwarnc-VERSION.tar.xz)
+set -u
+usage() {
+	echo "usage: scripts/dist.sh [OUT_DIR]    (default: build)"
+}
+case ${1:-} in
+-h|--help) usage; exit 0 ;;
+-*) echo "error: unknown option '$1'" >&2; usage >&2; exit 2 ;;
+esac
+[ $# -le 1 ] || { usage >&2; exit 2; }
+out=$(realpath -m "${1:-build}")
+cd "$(dirname "$0")/.."
+scripts/setup.sh git cmake xz-utils || exit 1
+
+if ! git rev-parse --verify -q HEAD >/dev/null; then
+	echo "error: $PWD is no git checkout: a release is made of a commit" >&2
+	exit 1
+fi
+if ! git diff --quiet HEAD; then
+	echo "error: uncommitted changes: a release is made of a commit; commit or stash them" >&2
+	exit 1
+fi
+version=$(sed -n 's/^project(vwarnc VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+name=vwarnc-$version
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cmake -DSRC="$PWD/lib/libc/gen/vwarnc.cpp" -DWRITE_FACTS="$work/rcsid.txt" -DGIT=git \
+    -P cmake/rcsid.cmake || exit 1
+mkdir -p "$out"
+# git archive stamps every entry with the commit's time; one xz thread
+# compresses the same way every time.
+git archive --format=tar --prefix="$name/cmake/" --add-file="$work/rcsid.txt" \
+    --prefix="$name/" HEAD | xz -9 -T1 >"$out/$name.tar.xz" || exit 1
+echo "$out/$name.tar.xz: $(cat "$work/rcsid.txt")"
