@@ -17,7 +17,7 @@ declare -A args=(
 )
 common="cmake make g++ git googletest libgtest-dev rcs pkg-config"
 declare -A packages=(
-	[host]="$common mandoc clang libclang-rt-14-dev clang-tidy cppcheck libbenchmark-dev"
+	[host]="$common mandoc clang libclang-rt-14-dev clang-tidy cppcheck libbenchmark-dev abigail-tools"
 	[powerpc]="$common qemu-user g++-powerpc-linux-gnu binutils-powerpc-linux-gnu"
 	[asan-ubsan]="$common"
 	[tsan]="$common"

@@ -77,6 +77,35 @@ add_test(NAME subproject_test
           ${CMAKE_C_COMPILER} ${CMAKE_CXX_COMPILER})
 set_tests_properties(subproject_test PROPERTIES TIMEOUT 300)
 
+# The shared library's ABI against the committed baseline: its types
+# too, which the symbols file does not see.  Types need debug
+# information, so a copy of the library is built with it.
+find_program(ABIDIFF abidiff)
+find_program(ABIDW abidw)
+if(NOT VWARNC_BUILD_SHARED)
+  message(STATUS "vwarnc: no shared library: abi_check left out")
+elseif(ABIDIFF AND ABIDW)
+  add_library(vwarnc_abi_obj OBJECT ${vwarnc_expanded})
+  target_link_libraries(vwarnc_abi_obj PRIVATE vwarnc_flags)
+  target_include_directories(vwarnc_abi_obj PRIVATE ${PROJECT_SOURCE_DIR}/platform/include)
+  target_compile_options(vwarnc_abi_obj PRIVATE -g)
+  add_dependencies(vwarnc_abi_obj vwarnc_rcsid)
+  vwarnc_shared_library(vwarnc_abi vwarnc_abi_obj)
+  set_target_properties(vwarnc_abi PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/abi)
+  set(abi_baseline ${PROJECT_SOURCE_DIR}/cmake/libvwarnc.so.1.abi)
+  add_test(NAME abi_check
+    COMMAND ${ABIDIFF} --no-show-locs ${abi_baseline} $<TARGET_FILE:vwarnc_abi>)
+  # Run on a deliberate change of the ABI, which also needs a new SONAME.
+  add_custom_target(abi_baseline
+    COMMAND ${ABIDW} --no-corpus-path --no-comp-dir-path --short-locs --no-show-locs
+            --out-file ${abi_baseline}
+            $<TARGET_FILE:vwarnc_abi>
+    COMMENT "Writing the ABI baseline of the shared library"
+    VERBATIM)
+else()
+  vwarnc_tool_missing(abidiff abigail-tools abi_check)
+endif()
+
 # Static analysis of the library's sources.
 set(library_sources
   ${PROJECT_SOURCE_DIR}/lib/libc/gen/vwarnc.cpp
