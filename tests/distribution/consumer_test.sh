@@ -1,0 +1,96 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# consumer_test.sh: programs built against a clean install, as users build them.
+#
+#   consumer_test.sh CMAKE READELF BUILD_DIR CONSUMER_DIR CC CXX SHARED [TOOLCHAIN [EMULATOR...]]
+#
+# Installs BUILD_DIR into a fresh prefix, then builds a C and a C++ program
+# through pkg-config and through find_package, linked statically and, where
+# SHARED is ON, dynamically, and runs each (under EMULATOR, if given).
+set -u
+cmake=$1 readelf=$2 build=$3 src=$4 cc=$5 cxx=$6 shared=$7 toolchain=${8:-}
+shift $(($# < 8 ? $# : 8))
+emulator=("$@")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../common/check.sh"
+
+run() {	# run PROGRAM LANGUAGE static|shared: its warnings, line for line
+	local prog=$1 lang=$2 kind=$3 name needed
+	name=$(basename "$prog")
+	if [ ! -x "$prog" ]; then
+		check "$name was built" yes no
+		return
+	fi
+	needed=$("$readelf" -dW "$prog" | grep -c 'NEEDED.*\[libvwarnc\.so\.1\]')
+	check "$name is linked $kind" "$kind" "$([ "$needed" = 1 ] && echo shared || echo static)"
+	if [ "$kind" = static ] && [ "$("$readelf" -lW "$prog" | grep -c INTERP)" = 0 ] &&
+	    [ "$(basename "${emulator[0]:-}")" = qemu-alpha ]; then
+		skip "running $name" "qemu-alpha segfaults on any static program (a static hello-world included)"
+		return
+	fi
+	"${emulator[@]}" "$prog" 2>"$work/stderr" >/dev/null
+	check "$name prints its warnings" \
+	    "$name: from $lang: No such file or directory|$name: internal, from $lang: No such file or directory|$name: and the host's warnx|" \
+	    "$(tr '\n' '|' <"$work/stderr")"
+}
+
+prefix=$work/prefix
+"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" ||
+    { cat "$work/install.log"; exit 1; }
+(cd "$prefix" && find . | sort)
+pcdir=$(dirname "$(find "$prefix" -name vwarnc.pc)")
+libdir=$(dirname "$(find "$prefix" -name libvwarnc.a)")
+pkgdir=$(dirname "$(find "$prefix" -name vwarnc-config.cmake)")
+
+# pkg-config, seeing this install only.
+export PKG_CONFIG_LIBDIR=$pcdir
+echo "pkg-config --cflags: $(pkg-config --cflags vwarnc)"
+echo "pkg-config --libs: $(pkg-config --libs vwarnc)"
+echo "pkg-config --static --libs: $(pkg-config --static --libs vwarnc)"
+mkdir "$work/pc"
+for lang in C C++; do
+	if [ $lang = C ]; then compiler=$cc main=main.c tag=c; else compiler=$cxx main=main.cpp tag=cxx; fi
+	$compiler -static $(pkg-config --cflags vwarnc) "$src/$main" \
+	    $(pkg-config --static --libs vwarnc) -o "$work/pc/pc_${tag}_static"
+	run "$work/pc/pc_${tag}_static" $lang static
+	if [ "$shared" = ON ]; then
+		$compiler $(pkg-config --cflags vwarnc) "$src/$main" \
+		    $(pkg-config --libs vwarnc) -Wl,-rpath,"$libdir" \
+		    -o "$work/pc/pc_${tag}_shared"
+		run "$work/pc/pc_${tag}_shared" $lang shared
+	fi
+done
+
+# find_package, once for a C-only project and once for C and C++.
+for cxx_too in OFF ON; do
+	bin=$work/cmake-$cxx_too
+	"$cmake" -S "$src" -B "$bin" -DCMAKE_BUILD_TYPE=Release \
+	    ${toolchain:+--toolchain "$toolchain"} -Dvwarnc_DIR="$pkgdir" \
+	    -DWITH_CXX=$cxx_too -DWITH_SHARED="$shared" \
+	    -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" >"$work/configure.log" 2>&1 ||
+	    { cat "$work/configure.log"; check "find_package project configures" yes no; continue; }
+	"$cmake" --build "$bin" >"$work/build.log" 2>&1 || cat "$work/build.log"
+	run "$bin/cmake_c_static" C static
+	# vwarnc::vwarnc: the shared library, or the static one where it is alone.
+	if [ "$shared" = ON ]; then run "$bin/cmake_c_shared" C shared; else run "$bin/cmake_c_default" C static; fi
+	if [ $cxx_too = ON ]; then
+		run "$bin/cmake_cxx_static" C++ static
+		if [ "$shared" = ON ]; then run "$bin/cmake_cxx_shared" C++ shared; else run "$bin/cmake_cxx_default" C++ static; fi
+	fi
+done
+
+# What the package refuses: another major version, a component it lacks.
+mkdir "$work/probe"
+printf 'cmake_minimum_required(VERSION 3.25)\nproject(probe NONE)\nfind_package(vwarnc ${WANT} CONFIG REQUIRED ${ALSO})\n' \
+    >"$work/probe/CMakeLists.txt"
+probe() {	# probe WANT [ALSO]: configures, or "refused"
+	"$cmake" -S "$work/probe" -B "$work/probe/build-$1${2:+-x}" -Dvwarnc_DIR="$pkgdir" \
+	    -DWANT="$1" -DALSO="${2:-}" >"$work/probe.log" 2>&1 && echo configures || echo refused
+}
+check "find_package(vwarnc 1.0) is accepted" configures "$(probe 1.0)"
+check "find_package(vwarnc 0.9) is refused: another major version" refused "$(probe 0.9)"
+check "find_package(vwarnc 2) is refused: another major version" refused "$(probe 2)"
+check "find_package(vwarnc 1 COMPONENTS bogus) is refused" refused "$(probe 1 "COMPONENTS;bogus")"
+
+finish

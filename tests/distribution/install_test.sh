@@ -1,0 +1,79 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# install_test.sh: what an install lays out, component by component, and
+# what the pkg-config file says of where it lies.
+#
+#   install_test.sh CMAKE BUILD_DIR SHARED LIBDIR INCLUDEDIR MANDIR CONFIG VERSION
+#
+# CONFIG is the build type in lower case, as the CMake package's file
+# name carries it ("release", "none"; "noconfig" when no type is set).
+set -u
+cmake=$1 build=$2 shared=$3 libdir=$4 includedir=$5 mandir=$6 config=$7 version=$8
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../common/check.sh"
+
+# The files and links of a tree, relative to it; folders are not listed.
+tree() {
+	(cd "$1" && find . ! -type d | sed 's|^\./||' | sort)
+}
+
+install() {	# install PREFIX [--component NAME]: its manifest, prefix removed
+	local prefix=$1 manifest
+	shift
+	"$cmake" --install "$build" --prefix "$prefix" "$@" >"$work/log" 2>&1 ||
+	    cat "$work/log"
+	manifest=$build/install_manifest${2:+_$2}.txt
+	sed "s|^$prefix/||" "$manifest" | sort
+}
+
+runtime=""
+dev="$includedir/vwarnc/err.h
+$libdir/libvwarnc.a
+$libdir/cmake/vwarnc/vwarnc-config-version.cmake
+$libdir/cmake/vwarnc/vwarnc-config.cmake
+$libdir/cmake/vwarnc/vwarnc-targets-$config.cmake
+$libdir/cmake/vwarnc/vwarnc-targets.cmake
+$libdir/pkgconfig/vwarnc.pc
+$mandir/man3/_vwarnc.3
+$mandir/man3/vwarnc.3"
+if [ "$shared" = ON ]; then
+	runtime="$libdir/libvwarnc.so.1
+$libdir/libvwarnc.so.1.0.0"
+	dev="$dev
+$libdir/libvwarnc.so"
+fi
+dev=$(sort <<<"$dev")
+everything=$(printf '%s\n%s\n' "$runtime" "$dev" | sed '/^$/d' | sort)
+
+manifest=$(install "$work/all")
+check "an install lays out every file and link" "$everything" "$(tree "$work/all")"
+check "the manifest lists every one of them, links included" "$everything" "$manifest"
+check "the .pc file names the prefix given to --install" "prefix=$work/all" \
+    "$(grep '^prefix=' "$work/all/$libdir/pkgconfig/vwarnc.pc")"
+check "_vwarnc.3 is a link to vwarnc.3" vwarnc.3 \
+    "$(readlink "$work/all/$mandir/man3/_vwarnc.3")"
+if command -v pkg-config >/dev/null; then
+	check "pkg-config gives tidy paths" "-I$work/all/$includedir/vwarnc -L$work/all/$libdir -lvwarnc" \
+	    "$(PKG_CONFIG_LIBDIR=$work/all/$libdir/pkgconfig pkg-config --cflags --libs vwarnc | sed "s/ *$//")"
+	check "pkg-config gives the project's version" "$version" \
+	    "$(PKG_CONFIG_LIBDIR=$work/all/$libdir/pkgconfig pkg-config --modversion vwarnc)"
+fi
+(cd "$work/all" && xargs rm -f <<<"$manifest")
+check "removing what the manifest lists leaves nothing" "" "$(tree "$work/all")"
+
+if [ "$shared" = ON ]; then
+	install "$work/runtime" --component Runtime >/dev/null
+	check "Runtime: the shared library's versioned files" "$runtime" "$(tree "$work/runtime")"
+fi
+install "$work/dev" --component Development >/dev/null
+check "Development: header, archive, .so link, .pc, CMake package, manual" \
+    "$dev" "$(tree "$work/dev")"
+
+# Under DESTDIR, the .pc file names the prefix without DESTDIR.
+DESTDIR=$work/stage "$cmake" --install "$build" --prefix /opt/vw >"$work/log" 2>&1 ||
+    cat "$work/log"
+check "under DESTDIR, the .pc file names the prefix alone" "prefix=/opt/vw" \
+    "$(grep '^prefix=' "$work/stage/opt/vw/$libdir/pkgconfig/vwarnc.pc")"
+
+finish

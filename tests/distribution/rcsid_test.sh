@@ -1,0 +1,99 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# rcsid_test.sh: the revision keyword follows the file's history.
+#
+#   rcsid_test.sh CMAKE RCSID_SCRIPT GIT
+set -u
+cmake=$1 script=$2 git=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../common/check.sh"
+
+# The dates must come out in UTC whatever the zone the build runs in; this
+# one, nine hours east, needs no time-zone data.
+export TZ=XYZ-9
+
+expand() {	# expand SRC [FACTS]: the expanded keyword line of SRC
+	"$cmake" -DSRC="$1" -DOUT="$work/out.cpp" -DGIT="$git" -DFACTS="${2:-}" \
+	    -P "$script" && grep -o '\$Id[^"]*\$' "$work/out.cpp"
+}
+
+git() {
+	command "$git" -C "$work/repo" "$@"
+}
+
+# commit DATE [COMMITTER-DATE]: commit f.cpp, written by alice@example.org
+# at DATE and committed by carol@example.net, at COMMITTER-DATE if given.
+commit() {
+	git add f.cpp
+	GIT_AUTHOR_DATE=$1 GIT_COMMITTER_DATE=${2:-$1} \
+	    GIT_AUTHOR_NAME=Alice GIT_AUTHOR_EMAIL=alice@example.org \
+	    GIT_COMMITTER_NAME=Carol GIT_COMMITTER_EMAIL=carol@example.net \
+	    command "$git" -C "$work/repo" commit -q -m change
+}
+
+mkdir "$work/repo" "$work/plain"
+git init -q
+printf '__asm__(".ident \\"$Id$\\"");\n' >"$work/repo/f.cpp"
+cp "$work/repo/f.cpp" "$work/plain/f.cpp"
+
+check "no history: revision unknown" '$Id: f.cpp,v unknown $' \
+    "$(expand "$work/plain/f.cpp")"
+check "never committed: revision unknown" '$Id: f.cpp,v unknown $' \
+    "$(expand "$work/repo/f.cpp")"
+
+commit '2026-03-04T05:06:07+02:00'
+check "first commit: its time in UTC, its author's name" \
+    '$Id: f.cpp,v 1.1 2026/03/04 03:06:07 alice Exp $' "$(expand "$work/repo/f.cpp")"
+# Line tables and diagnostics of the copy name the real source.
+check "the copy's first line names the source" "#line 1 \"$work/repo/f.cpp\"" \
+    "$(head -1 "$work/out.cpp")"
+
+echo '// more' >>"$work/repo/f.cpp"
+check "uncommitted change: state Mod" \
+    '$Id: f.cpp,v 1.1 2026/03/04 03:06:07 alice Mod $' "$(expand "$work/repo/f.cpp")"
+git add f.cpp
+check "staged, uncommitted change: state Mod" \
+    '$Id: f.cpp,v 1.1 2026/03/04 03:06:07 alice Mod $' "$(expand "$work/repo/f.cpp")"
+
+# The revision's date is when it was committed, not when it was written.
+commit '2026-12-30T10:00:00+00:00' '2026-12-31T23:59:59+00:00'
+check "a new commit: new revision, the committer's time" \
+    '$Id: f.cpp,v 1.2 2026/12/31 23:59:59 alice Exp $' "$(expand "$work/repo/f.cpp")"
+
+touch "$work/repo/other"
+git add other
+git -c user.name=Bob -c user.email=bob@example.org commit -q -m other
+check "a commit to another file changes nothing" \
+    '$Id: f.cpp,v 1.2 2026/12/31 23:59:59 alice Exp $' "$(expand "$work/repo/f.cpp")"
+
+before=$(stat -c %Y.%N "$work/out.cpp")
+sleep 1
+expand "$work/repo/f.cpp" >/dev/null
+check "an unchanged expansion leaves the copy untouched" "$before" \
+    "$(stat -c %Y.%N "$work/out.cpp")"
+
+# A release's tree has no history, but what its history gave.
+"$cmake" -DSRC="$work/repo/f.cpp" -DWRITE_FACTS="$work/facts" -DGIT="$git" -P "$script"
+check "a release writes down the revision" 'f.cpp,v 1.2 2026/12/31 23:59:59 alice Exp' \
+    "$(cat "$work/facts")"
+check "without history, the revision written down" \
+    '$Id: f.cpp,v 1.2 2026/12/31 23:59:59 alice Exp $' "$(expand "$work/plain/f.cpp" "$work/facts")"
+printf 'f.cpp,v 1.1 2001/01/01 00:00:00 old Exp\n' >"$work/old-facts"
+check "with history, the history rather than what is written down" \
+    '$Id: f.cpp,v 1.2 2026/12/31 23:59:59 alice Exp $' "$(expand "$work/repo/f.cpp" "$work/old-facts")"
+printf 'g.cpp,v 1.1 2001/01/01 00:00:00 old Exp\n' >"$work/other-facts"
+check "what is written down of another file is not taken" '$Id: f.cpp,v unknown $' \
+    "$(expand "$work/plain/f.cpp" "$work/other-facts")"
+check "a tree without history has no revision to write down" 1 \
+    "$("$cmake" -DSRC="$work/plain/f.cpp" -DWRITE_FACTS="$work/none" -DGIT="$git" -P "$script" \
+	>/dev/null 2>&1; echo $?)"
+
+# A source that holds an expansion already, as a copy taken from a build
+# would: the stale one is replaced, not kept or doubled.
+printf '__asm__(".ident \\"$Id: f.cpp,v 1.9 2001/01/01 00:00:00 old Exp $\\"");\n' \
+    >"$work/plain/f.cpp"
+check "a stale expansion is replaced" '$Id: f.cpp,v unknown $' \
+    "$(expand "$work/plain/f.cpp")"
+
+finish

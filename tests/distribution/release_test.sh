@@ -1,0 +1,116 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# release_test.sh: what a release gives anyone who rebuilds it.  A build
+# from the tarball and one from the Debian source package carry the same
+# revision as a build from git; two package builds and two CMake builds
+# of one commit, in other folders, zones, locales and umasks, are
+# byte-identical.
+#
+#   release_test.sh SOURCE_DIR     (needs git, cmake, dpkg-dev, debhelper, rcs)
+#
+# It works on clones of SOURCE_DIR's tracked files as they stand, committed.
+set -u
+src=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../common/check.sh"
+
+for tool in git cmake dpkg-buildpackage dpkg-source dh ident; do
+	command -v "$tool" >/dev/null || { echo "error: $tool is missing" >&2; exit 1; }
+done
+
+# clone DIR: SOURCE_DIR's commit at DIR, with its uncommitted changes to
+# tracked files committed on top.
+clone() {
+	git clone -q "$src" "$1" &&
+	    (cd "$src" && git ls-files -z | tar --null -T - -cf -) | tar -C "$1" -xf - &&
+	    git -C "$1" add -A &&
+	    { git -C "$1" diff --cached --quiet ||
+		git -C "$1" -c user.name=release-test -c user.email=release-test@example.org \
+		    commit -q -m "uncommitted changes"; }
+}
+
+# library SOURCE BUILD [ENV...]: configure and build the libraries alone
+library() {
+	local from=$1 to=$2
+	shift 2
+	env "$@" cmake -S "$from" -B "$to" -DVWARNC_BUILD_TESTS=OFF \
+	    -DVWARNC_BUILD_EXAMPLES=OFF >"$to.log" 2>&1 &&
+	    env "$@" cmake --build "$to" >>"$to.log" 2>&1 || { tail -20 "$to.log"; return 1; }
+}
+
+revision() {	# revision BUILD: the revision strings of its two libraries
+	ident -q "$1/libvwarnc.so.1.0.0" "$1/libvwarnc.a" | sed -n 's/^ *\(\$Id: \)/\1/p' | sort -u
+}
+
+# differs A B: nothing, or what differs between two files
+differs() {
+	cmp -s "$1" "$2" && return
+	echo "$(basename "$1") differs:"
+	if command -v diffoscope >/dev/null; then
+		diffoscope --text - "$1" "$2" | head -80
+	else
+		cmp -l "$1" "$2" | head -40
+	fi
+}
+
+mkdir -p "$work/a" "$work/b/deeper/still"
+clone "$work/a/vwarnc" || exit 1
+clone "$work/b/deeper/still/vw-src" || exit 1
+a=$work/a/vwarnc b=$work/b/deeper/still/vw-src
+
+# The revision, from git, from the tarball and from the source package.
+library "$a" "$work/git-build" || exit 1
+from_git=$(revision "$work/git-build")
+echo "from git: $from_git"
+check "a build from git carries a revision" 1 \
+    "$(grep -cE '^\$Id: vwarnc\.cpp,v 1\.[0-9]+ .* Exp \$$' <<<"$from_git")"
+
+tarball=$("$a/scripts/dist.sh" "$work/dist" | sed -n 's/: .*//p')
+check "dist.sh writes vwarnc-VERSION.tar.xz" "vwarnc-$(sed -n 's/^project(vwarnc VERSION \([0-9.]*\).*/\1/p' "$a/CMakeLists.txt").tar.xz" \
+    "$(basename "$tarball")"
+tar -C "$work/dist" -xJf "$tarball"
+unpacked=$(find "$work/dist" -mindepth 1 -maxdepth 1 -type d)
+check "the tarball holds no history" "" "$(find "$unpacked" -name .git)"
+library "$unpacked" "$work/tar-build" || exit 1
+check "a build from the tarball carries git's revision" "$from_git" "$(revision "$work/tar-build")"
+
+(cd "$a" && dpkg-buildpackage -S -us -uc -d >"$work/source.log" 2>&1) || { tail -20 "$work/source.log"; exit 1; }
+dpkg-source -x "$work"/a/vwarnc_*.dsc "$work/srcpkg" >"$work/extract.log" 2>&1 || cat "$work/extract.log"
+check "the source package holds no history" "" "$(find "$work/srcpkg" -name .git)"
+library "$work/srcpkg" "$work/srcpkg-build" || exit 1
+check "a build from the Debian source package carries git's revision" "$from_git" \
+    "$(revision "$work/srcpkg-build")"
+
+# Two CMake builds, from clones in other folders, in other zones and locales.
+library "$a" "$work/a-build" TZ=UTC LC_ALL=C || exit 1
+library "$b" "$work/b/deeper/build-2" TZ=XYZ-14 LC_ALL=C.UTF-8 || exit 1
+for f in libvwarnc.so.1.0.0 libvwarnc.a; do
+	check "CMake builds in other folders give the same $f" "" \
+	    "$(differs "$work/a-build/$f" "$work/b/deeper/build-2/$f")"
+done
+
+# Two package builds, each in its own clone.  The tests do not touch what
+# is packaged, and the package build with them is checked elsewhere.
+package() {	# package TREE UMASK ENV...: its .deb files, in TREE/../debs
+	local tree=$1 mask=$2
+	shift 2
+	mkdir -p "$tree/../debs"
+	(cd "$tree" && umask "$mask" &&
+	    env DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck "$@" \
+		dpkg-buildpackage -us -uc -b >"$tree/../package.log" 2>&1) ||
+	    { tail -30 "$tree/../package.log"; return 1; }
+	mv "$tree"/../*.deb "$tree/../debs/"
+}
+package "$a" 022 TZ=UTC LC_ALL=C || exit 1
+package "$b" 002 TZ=XYZ-14 LC_ALL=C.UTF-8 || exit 1
+debs=$(cd "$a/../debs" && ls)
+echo "packages: $(tr '\n' ' ' <<<"$debs")"
+check "both package builds give the same packages" "$debs" "$(cd "$b/../debs" && ls)"
+check "among them the debug symbols" 1 "$(grep -c -- '-dbgsym_' <<<"$debs")"
+for deb in $debs; do
+	check "package builds in other folders, zones, locales and umasks give the same $deb" "" \
+	    "$(differs "$a/../debs/$deb" "$b/../debs/$deb")"
+done
+
+finish

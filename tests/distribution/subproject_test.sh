@@ -1,0 +1,76 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# subproject_test.sh: a parent project builds the library as its own part,
+# through add_subdirectory and through FetchContent, installs its program,
+# and the installed program runs.
+#
+#   subproject_test.sh CMAKE SOURCE_DIR PARENTS_DIR CC CXX
+set -u
+cmake=$1 src=$2 parents=$3 cc=$4 cxx=$5
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../common/check.sh"
+
+# parent NAME FOLDER CMAKE-ARGS...: configure, build and install into
+# $work/NAME/prefix; fails the check if any step fails.
+parent() {
+	local name=$1 folder=$2 bin=$work/$1/build
+	shift 2
+	{ "$cmake" -S "$parents/$folder" -B "$bin" -DCMAKE_C_COMPILER="$cc" \
+	    -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_INSTALL_PREFIX="$work/$name/prefix" "$@" &&
+	    "$cmake" --build "$bin" && "$cmake" --install "$bin"; } >"$work/$name.log" 2>&1
+	local status=$?
+	[ $status -eq 0 ] || tail -30 "$work/$name.log"
+	check "$name: configures, builds and installs" 0 $status
+}
+
+ran() {	# ran NAME: what its installed program printed
+	"$work/$1/prefix/bin/app" 2>&1
+}
+
+installed() {	# installed NAME: every file and link in its prefix
+	(cd "$work/$1/prefix" && find . ! -type d | sed 's|^\./||' | sort | tr '\n' ' ')
+}
+
+libraries() {	# libraries NAME: the library files in its build tree and prefix
+	find "$work/$1" -name 'libvwarnc*' -printf '%P\n' | sed 's|.*/||' | sort -u | tr '\n' ' '
+}
+
+line="app: from the parent: No such file or directory"
+
+parent add_subdirectory add_subdirectory -DVWARNC_SOURCE="$src"
+check "add_subdirectory: the installed program runs" "$line" "$(ran add_subdirectory)"
+check "add_subdirectory: only the static library is built, and nothing is installed" \
+    "libvwarnc.a " "$(libraries add_subdirectory)"
+check "add_subdirectory: the parent's prefix holds its program alone" "bin/app " \
+    "$(installed add_subdirectory)"
+check "the library's configure checks keep to its own names in the parent's cache" "" \
+    "$(grep -E '^[A-Za-z_]*GETPROGNAME' "$work/add_subdirectory/build/CMakeCache.txt" |
+	grep -v '^VWARNC_' | tr '\n' ' ')"
+
+parent fetchcontent fetchcontent -DFETCHCONTENT_SOURCE_DIR_VWARNC="$src"
+check "FetchContent: the installed program runs" "$line" "$(ran fetchcontent)"
+check "FetchContent: only the static library is built" "libvwarnc.a " "$(libraries fetchcontent)"
+check "FetchContent: the parent's prefix holds its program alone" "bin/app " \
+    "$(installed fetchcontent)"
+
+# Asked for shared libraries, the parent gets the shared one, installed
+# beside its program.
+parent shared add_subdirectory -DVWARNC_SOURCE="$src" -DBUILD_SHARED_LIBS=ON \
+    -DCMAKE_INSTALL_RPATH="$work/shared/prefix/lib"
+check "BUILD_SHARED_LIBS: the installed program runs" "$line" "$(ran shared)"
+check "BUILD_SHARED_LIBS: the program links the installed shared library" \
+    "$work/shared/prefix/lib/libvwarnc.so.1" \
+    "$(ldd "$work/shared/prefix/bin/app" | awk '$1 == "libvwarnc.so.1" { print $3 }')"
+check "BUILD_SHARED_LIBS: no static library is built" "" \
+    "$(libraries shared | tr ' ' '\n' | grep -F 'libvwarnc.a')"
+# The program, and the library installed whole beside it, as a shared
+# library that others may build against.
+check "BUILD_SHARED_LIBS: the parent's prefix holds its program and the library" \
+    "bin/app include/vwarnc/err.h lib/cmake/vwarnc/vwarnc-config-version.cmake \
+lib/cmake/vwarnc/vwarnc-config.cmake lib/cmake/vwarnc/vwarnc-targets-noconfig.cmake \
+lib/cmake/vwarnc/vwarnc-targets.cmake lib/libvwarnc.so lib/libvwarnc.so.1 \
+lib/libvwarnc.so.1.0.0 lib/pkgconfig/vwarnc.pc share/man/man3/_vwarnc.3 \
+share/man/man3/vwarnc.3 " "$(installed shared)"
+
+finish

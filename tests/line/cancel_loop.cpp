@@ -1,0 +1,90 @@
+/* cancel_loop: a thread cancelled while it loops on warnings unwinds. */
+/* SPDX-License-Identifier: MIT */
+/*
+ *   cancel_loop bare|routine
+ *
+ * The thread loops on one warning a call, into /dev/null, with a
+ * cleanup handler pushed; once its first call has returned it is
+ * cancelled and joined.  Its only cancellation points lie inside the
+ * output calls, so with "routine" the handler can only run if the
+ * unwinding went through the routine's frame.  "bare" is the same loop
+ * with a plain fprintf in place of the routine: it shows what the
+ * emulator can do without the routine.  Exits 0 when the join gives
+ * PTHREAD_CANCELED and the handler ran.
+ */
+#include <errno.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <atomic>
+
+#include "warn_through.h"
+
+namespace {
+
+std::atomic<bool> started(false);
+bool use_routine;
+
+void
+cleanup(void *ran)
+{
+	*static_cast<bool *>(ran) = true;
+}
+
+void *
+looping_warner(void *ran)
+{
+	pthread_cleanup_push(cleanup, ran);
+	for (;;) {
+		if (use_routine)
+			warn_through(vwarnc, EPERM, "%s", "looping");
+		else
+			fprintf(stderr, "%s: %s: %s\n", "prog", "looping", strerror(EPERM));
+		started.store(true);
+	}
+	pthread_cleanup_pop(0);
+	return nullptr;
+}
+
+} // namespace
+
+int
+main(int argc, char **argv)
+{
+	if (argc != 2 || (strcmp(argv[1], "bare") != 0 && strcmp(argv[1], "routine") != 0)) {
+		fprintf(stderr, "usage: cancel_loop bare|routine\n");
+		return 2;
+	}
+	use_routine = strcmp(argv[1], "routine") == 0;
+
+	// Reports go to the real fd 2; the warnings go to /dev/null.
+	FILE *report = fdopen(dup(2), "w");
+	int null = open("/dev/null", O_WRONLY);
+	if (report == nullptr || null == -1 || dup2(null, 2) == -1) {
+		perror("cancel_loop: /dev/null");
+		return 1;
+	}
+
+	bool ran = false;
+	pthread_t thread;
+	void *result = nullptr;
+	if (pthread_create(&thread, nullptr, looping_warner, &ran) != 0) {
+		fprintf(report, "cancel_loop: pthread_create failed\n");
+		return 1;
+	}
+	// Cancel it between calls, never before its first one.
+	while (!started.load())
+		sched_yield();
+	pthread_cancel(thread);
+	pthread_join(thread, &result);
+
+	const bool cancelled = result == PTHREAD_CANCELED;
+	fprintf(report, "%s: join gave %s; the cleanup handler %s\n", argv[1],
+	    cancelled ? "PTHREAD_CANCELED" : "another value", ran ? "ran" : "did not run");
+	return cancelled && ran ? 0 : 1;
+}

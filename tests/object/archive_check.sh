@@ -1,0 +1,28 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# archive_check.sh: the static library defines what the shared one
+# exports, and its platform layer under the library's own name.
+#
+#   archive_check.sh NM ARCHIVE PLATFORM PROCESSOR
+#
+# PLATFORM is ON when the archive holds the platform layer; PROCESSOR is
+# the build's CMAKE_SYSTEM_PROCESSOR.
+set -u
+nm=$1 archive=$2 platform=$3 processor=$4
+. "$(dirname "$0")/../common/check.sh"
+
+"$nm" "$archive"
+# Defined symbols that a program's link can see, as "type name", but for
+# the compiler's own PC thunks (i686, SPARC), one copy of which every
+# object of a link shares.
+defined=$("$nm" -g --defined-only "$archive" | awk 'NF == 3 { print $2, $3 }' |
+    grep -v '^[TW] __[a-z0-9]*[._]get_pc_thunk\.' | LC_ALL=C sort | tr '\n' ';')
+# ELFv1 names a function by its descriptor, in the data section .opd.
+code=T
+[ "$processor" = ppc64 ] && code=D
+expected="$code _vwarnc;W vwarnc;"
+[ "$platform" = ON ] && expected="$code __vwarnc_getprogname;$expected"
+check "defines _vwarnc (global) and vwarnc (weak), and nothing else of its own" \
+    "$expected" "$defined"
+
+finish

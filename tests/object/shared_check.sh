@@ -1,0 +1,33 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# shared_check.sh: the shared library's dynamic interface.
+#
+#   shared_check.sh READELF LIBRARY
+set -u
+readelf=$1 lib=$2
+. "$(dirname "$0")/../common/check.sh"
+
+
+"$readelf" --dyn-syms -W "$lib"
+dynamic=$("$readelf" -dW "$lib")
+
+# Defined symbols as "name bind type"; VWARNC_1.0 is the version node.
+exported=$("$readelf" --dyn-syms -W "$lib" |
+    awk '$1 ~ /^[0-9]+:$/ && $7 != "UND" { print $8, $5, $4 }' | sort | tr '\n' ';')
+check "exports _vwarnc (global) and vwarnc (weak), and nothing else" \
+    "VWARNC_1.0 GLOBAL OBJECT;_vwarnc@@VWARNC_1.0 GLOBAL FUNC;vwarnc@@VWARNC_1.0 WEAK FUNC;" \
+    "$exported"
+same=$("$readelf" --dyn-syms -W "$lib" |
+    awk '$8 ~ /^_?vwarnc@@/ { print $2, $3 }' | sort -u | wc -l)
+check "both names are the same code" 1 "$same"
+check "needs the C library only" "libc.so.6" \
+    "$(awk '/\(NEEDED\)/ { gsub(/[][]/, "", $5); print $5 }' <<<"$dynamic" | tr '\n' ' ' | sed 's/ $//')"
+check "SONAME" "libvwarnc.so.1" \
+    "$(awk '/\(SONAME\)/ { gsub(/[][]/, "", $5); print $5 }' <<<"$dynamic")"
+check "no text relocations" "" "$(grep -E 'TEXTREL' <<<"$dynamic")"
+# Hardened as linked: every binding at load time, then read-only.
+check "binds every name at load time (FLAGS_1 NOW)" 1 \
+    "$(grep -cE '\(FLAGS_1\).* NOW( |$)' <<<"$dynamic")"
+check "has a GNU_RELRO segment" 1 "$("$readelf" -lW "$lib" | grep -c '^ *GNU_RELRO ')"
+
+finish

@@ -1,0 +1,16 @@
+/* string.h: model of the target C library's <string.h>, what vwarnc uses. */
+/* SPDX-License-Identifier: MIT */
+#ifndef TESTS_TARGET_INCLUDE_STRING_H_
+#define TESTS_TARGET_INCLUDE_STRING_H_
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+char	*strerror(int);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* !TESTS_TARGET_INCLUDE_STRING_H_ */
