@@ -5,8 +5,21 @@
 #
 # A test without one hangs until the caller's catch-all limit, if any;
 # the limits are read as ctest itself sees them, discovered tests included.
-execute_process(COMMAND ${CTEST} --test-dir ${BUILD_DIR} --show-only=json-v1
+# ctest writes its logs in the tree that it reads: it reads a copy of the
+# build's test files here, so that the run that holds this test keeps its
+# own logs whole.
+string(RANDOM LENGTH 8 tag)
+set(copy ${BUILD_DIR}/Testing/timeout_check-${tag})
+file(GLOB_RECURSE testfiles RELATIVE ${BUILD_DIR} ${BUILD_DIR}/*CTestTestfile.cmake)
+foreach(f IN LISTS testfiles)
+  if(NOT f MATCHES "^Testing/")
+    get_filename_component(dir ${copy}/${f} DIRECTORY)
+    file(COPY ${BUILD_DIR}/${f} DESTINATION ${dir})
+  endif()
+endforeach()
+execute_process(COMMAND ${CTEST} --test-dir ${copy} --show-only=json-v1
                 OUTPUT_VARIABLE json RESULT_VARIABLE rc ERROR_VARIABLE err)
+file(REMOVE_RECURSE ${copy})
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "ctest --show-only=json-v1 failed: ${err}")
 endif()

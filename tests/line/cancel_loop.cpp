@@ -4,13 +4,16 @@
  *   cancel_loop bare|routine
  *
  * The thread loops on one warning a call, into /dev/null, with a
- * cleanup handler pushed; once its first call has returned it is
- * cancelled and joined.  Its only cancellation points lie inside the
- * output calls, so with "routine" the handler can only run if the
- * unwinding went through the routine's frame.  "bare" is the same loop
- * with a plain fprintf in place of the routine: it shows what the
- * emulator can do without the routine.  Exits 0 when the join gives
- * PTHREAD_CANCELED and the handler ran.
+ * cleanup handler pushed.  Once its first call has returned, it waits,
+ * in no system call, until it has been cancelled; then it goes on, and
+ * its next cancellation point acts on the request.  Those points lie
+ * inside the output calls only, so with "routine" the handler can only
+ * run if the unwinding went through the routine's frame.  The request
+ * never meets the thread inside a system call: under qemu-user, the
+ * signal that would then carry it is not always unwound through.
+ * "bare" is the same loop with a plain fprintf in place of the routine:
+ * it shows what the emulator can do without the routine.  Exits 0 when
+ * the join gives PTHREAD_CANCELED and the handler ran.
  */
 #include <errno.h>
 #include <fcntl.h>
@@ -27,7 +30,7 @@
 
 namespace {
 
-std::atomic<bool> started(false);
+std::atomic<bool> started(false), cancelled(false);
 bool use_routine;
 
 void
@@ -45,7 +48,9 @@ looping_warner(void *ran)
 			warn_through(vwarnc, EPERM, "%s", "looping");
 		else
 			fprintf(stderr, "%s: %s: %s\n", "prog", "looping", strerror(EPERM));
-		started.store(true);
+		if (!started.exchange(true))
+			while (!cancelled.load())
+				sched_yield();
 	}
 	pthread_cleanup_pop(0);
 	return nullptr;
@@ -81,6 +86,7 @@ main(int argc, char **argv)
 	while (!started.load())
 		sched_yield();
 	pthread_cancel(thread);
+	cancelled.store(true);
 	pthread_join(thread, &result);
 
 	const bool cancelled = result == PTHREAD_CANCELED;
