@@ -9,6 +9,15 @@
 # the floor: the same platform calls written out at the call site.
 set -eu
 cd "$(dirname "$0")/.."
+. scripts/build_and_test.sh
+usage() {
+	echo "usage: bench/run.sh    (the table on standard output; takes a few minutes)"
+}
+case ${1:-} in
+-h|--help) usage; exit 0 ;;
+esac
+[ $# -eq 0 ] || { echo "error: unknown argument '$1'" >&2; usage >&2; exit 2; }
+writable build || exit 1
 scripts/setup.sh cmake make g++ git libbenchmark-dev valgrind strace \
     g++-powerpc-linux-gnu binutils-powerpc-linux-gnu
 n=2000
@@ -79,7 +88,7 @@ for case in message null; do
 	done
 done
 echo
-obj_host=$(find build/bench/CMakeFiles/vwarnc_obj.dir -name '*.o')
-obj_ppc=$(find build/bench-ppc/CMakeFiles/vwarnc_obj.dir -name '*.o')
+obj_host=$(cat build/bench/module-object.txt)
+obj_ppc=$(cat build/bench-ppc/module-object.txt)
 echo "module code (.text): $(text_size size "$obj_host") bytes on $(uname -m)," \
     "$(text_size powerpc-linux-gnu-size "$obj_ppc") bytes on 32-bit PowerPC"

@@ -1,17 +1,25 @@
-# build_and_test.sh: configure, build and test one build tree; sourced.
+# build_and_test.sh: what the build-and-test scripts share; sourced.
 # SPDX-License-Identifier: MIT
 
 # build_and_test NAME CMAKE-ARGS...: builds build/NAME (log: build/NAME.log),
 # runs its tests into build/NAME/ctest.log, and sets passed, failed,
-# skipped and total.  Fails if a test failed; returns 2 if it did not build.
-# A missing tool fails the configure step: no test is left out here.
+# skipped and total.  Fails if a test failed or none ran; returns 2 if it
+# did not build.  A missing tool fails the configure step: no test is left
+# out here.  A folder configured otherwise (tests off, another compiler
+# than CC or CXX name) is configured afresh, and says so.
 build_and_test() {
-	local name=$1 dir=build/$1 log=build/$1.log rc
+	local name=$1 dir=build/$1 log=build/$1.log rc fresh=""
 	shift
 	passed=0 failed=0 skipped=0 total=0
-	mkdir -p build
+	writable build || return 2
+	fresh=$(configured_otherwise "$dir" "$@")
+	if [ -n "$fresh" ]; then
+		echo "$dir: configured with $fresh: configuring it afresh"
+		fresh=--fresh
+	fi
 	echo "configure: cmake -S . -B $dir -DVWARNC_REQUIRE_ALL_TESTS=ON $*"
-	if ! { cmake -S . -B "$dir" -DVWARNC_REQUIRE_ALL_TESTS=ON "$@" && cmake --build "$dir" -j "$(nproc)"; } >>"$log" 2>&1; then
+	if ! { cmake $fresh -S . -B "$dir" -DVWARNC_BUILD_TESTS=ON -DVWARNC_REQUIRE_ALL_TESTS=ON "$@" &&
+	    cmake --build "$dir" -j "$(nproc)"; } >>"$log" 2>&1; then
 		tail -40 "$log"
 		return 2
 	fi
@@ -24,7 +32,48 @@ build_and_test() {
 	failed=${failed:-0} total=${total:-0}
 	skipped=$(grep -c '(Skipped)' "$dir/ctest.log")
 	passed=$((total - failed - skipped))
+	if [ "$total" -eq 0 ]; then
+		echo "$dir: no test ran" >>"$dir/ctest.log"
+		return 1
+	fi
 	return $rc
+}
+
+# configured_otherwise DIR CMAKE-ARGS...: nothing, or how DIR's cache
+# differs from what this run asks for.  A toolchain file names its own
+# compilers; otherwise CC and CXX do, where set.
+configured_otherwise() {
+	local cache=$1/CMakeCache.txt pair var lang env have
+	shift
+	[ -f "$cache" ] || return 0
+	if grep -qx 'VWARNC_BUILD_TESTS:BOOL=OFF' "$cache"; then
+		echo "the tests off"
+		return
+	fi
+	[[ " $* " == *" --toolchain "* ]] && return
+	for pair in CC:C CXX:CXX; do
+		var=${pair%%:*} lang=${pair#*:}
+		env=${!var:-}
+		[ -n "$env" ] || continue
+		have=$(sed -n "s/^CMAKE_${lang}_COMPILER:[A-Z]*=//p" "$cache")
+		if [ "$(realpath -m "$(command -v "$env" || echo "$env")")" != "$(realpath -m "$have")" ]; then
+			echo "$have as its $lang compiler, where $var names $env"
+			return
+		fi
+	done
+}
+
+# writable DIR: fails, saying once which folder and what to do, unless
+# DIR can be written (or made) by this user
+writable() {
+	local dir=$1
+	while [ ! -e "$dir" ]; do
+		dir=$(dirname "$dir")
+	done
+	[ -w "$dir" ] && return 0
+	echo "error: $PWD/$dir is not writable by $(id -un) (owner: $(stat -c %U "$dir")): " \
+	    "run as its owner, or remove it as root (rm -rf $PWD/$dir)" >&2
+	return 1
 }
 
 # known WHAT NAME VALID...: fails, naming NAME and the valid ones, unless
@@ -37,4 +86,21 @@ known() {
 	done
 	echo "error: unknown $what '$name'; valid: $*" >&2
 	return 1
+}
+
+# The tally of test counts over builds: tally_add PASSED FAILED SKIPPED,
+# tally_log FILE (adds the "total:" lines of a log), tally_line.
+tally_passed=0 tally_failed=0 tally_skipped=0
+tally_add() {
+	tally_passed=$((tally_passed + $1)) tally_failed=$((tally_failed + $2))
+	tally_skipped=$((tally_skipped + $3))
+}
+tally_log() {
+	local p f s
+	while read -r p f s; do
+		tally_add "$p" "$f" "$s"
+	done < <(sed -nE 's/^total: ([0-9]+) passed, ([0-9]+) failed, ([0-9]+) skipped$/\1 \2 \3/p' "$1")
+}
+tally_line() {
+	echo "total: $tally_passed passed, $tally_failed failed, $tally_skipped skipped"
 }

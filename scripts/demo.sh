@@ -1,18 +1,45 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # demo.sh: build the demo and run it on the host and, emulated, on PowerPC.
-set -eu
+set -u -o pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh cmake make g++ git qemu-user g++-powerpc-linux-gnu
+. scripts/build_and_test.sh
+usage() {
+	echo "usage: scripts/demo.sh [host|powerpc]...    (default: both)"
+}
+case ${1:-} in
+-h|--help) usage; exit 0 ;;
+esac
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(host powerpc)
+packages="cmake make g++ git"
+for target in "${targets[@]}"; do
+	known target "$target" host powerpc || { usage >&2; exit 2; }
+	[ "$target" = powerpc ] && packages="$packages qemu-user g++-powerpc-linux-gnu"
+done
+writable build || exit 1
+mkdir -p build
+# shellcheck disable=SC2086
+scripts/setup.sh $packages || exit 1
 
-jobs=$(nproc)
-cmake -S . -B build/demo-host -DVWARNC_BUILD_TESTS=OFF >/dev/null
-cmake --build build/demo-host -j "$jobs" --target demo >/dev/null
-cmake -S . -B build/demo-ppc -DVWARNC_BUILD_TESTS=OFF \
-    --toolchain cmake/toolchains/powerpc-linux-gnu.cmake >/dev/null
-cmake --build build/demo-ppc -j "$jobs" --target demo >/dev/null
-
-echo "== host ($(uname -m))"
-build/demo-host/examples/demo "$@" 2>&1 || true
-echo "== powerpc (qemu-ppc)"
-qemu-ppc -L /usr/powerpc-linux-gnu build/demo-ppc/examples/demo "$@" 2>&1 || true
+status=0
+for target in "${targets[@]}"; do
+	dir=build/demo-$target args=()
+	# A toolchain file is taken when a folder is first configured only.
+	if [ "$target" = powerpc ] && [ ! -f "$dir/CMakeCache.txt" ]; then
+		args=(--toolchain cmake/toolchains/powerpc-linux-gnu.cmake)
+	fi
+	if [ "$target" = host ]; then
+		echo "== host ($(uname -m))"
+	else
+		echo "== powerpc (emulated)"
+	fi
+	# The run-demo target runs it, under the toolchain's emulator if any;
+	# the build tool's own lines are left out.
+	{ cmake -S . -B "$dir" -DVWARNC_BUILD_TESTS=OFF "${args[@]}" >"$dir.log" 2>&1 &&
+	    cmake --build "$dir" -j "$(nproc)" --target demo >>"$dir.log" 2>&1 &&
+	    cmake --build "$dir" --target run-demo 2>&1 |
+	    grep -vE '^\[ *[0-9]+(%|/[0-9]+)\]|^g?make(\[[0-9]+\])?: |Built target|^Running the demo$'; } ||
+	    { echo "error: the demo did not build or run (see $dir.log)" >&2; status=1; }
+done
+exit $status

@@ -3,9 +3,14 @@
 # matrix.sh: the whole suite on every cross target that Debian and qemu-user
 # reach here, one line a target.
 #
-#   scripts/matrix.sh [TARGET...]   (default: every target below)
+#   scripts/matrix.sh [TARGET...]        (default: every target below)
+#   scripts/matrix.sh --all-but TARGET...
+#   scripts/matrix.sh --list
 set -u
 cd "$(dirname "$0")/.."
+usage() {
+	echo "usage: scripts/matrix.sh [TARGET...] | --all-but TARGET... | --list"
+}
 
 # target, Debian triplet (toolchain file and package suffix)
 all_targets=(
@@ -50,16 +55,34 @@ names=()
 for entry in "${all_targets[@]}"; do
 	names+=("${entry%% *}")
 done
+all_but=no
+case ${1:-} in
+-h|--help) usage; exit 0 ;;
+--list) printf '%s\n' "${names[@]}"; exit 0 ;;
+--all-but) all_but=yes; shift ;;
+-*) echo "error: unknown option '$1'" >&2; usage >&2; exit 2 ;;
+esac
 for name; do
-	known target "$name" "${names[@]}" || exit 2
+	known target "$name" "${names[@]}" || { usage >&2; exit 2; }
 done
+chosen=()
+for name in "${names[@]}"; do
+	listed=no
+	for given; do
+		[ "$given" = "$name" ] && listed=yes
+	done
+	if [ $all_but = yes ]; then
+		[ $listed = no ] && chosen+=("$name")
+	elif [ $# -eq 0 ] || [ $listed = yes ]; then
+		chosen+=("$name")
+	fi
+done
+writable build || exit 1
 scripts/setup.sh cmake make git googletest rcs pkg-config qemu-user || exit 1
-rows=() skips=() status=0 all_passed=0 all_failed=0 all_skipped=0
+rows=() skips=() status=0
 for entry in "${all_targets[@]}"; do
 	read -r name triplet <<<"$entry"
-	if [ $# -gt 0 ] && ! printf '%s\n' "$@" | grep -qx "$name"; then
-		continue
-	fi
+	[[ " ${chosen[*]} " == *" $name "* ]] || continue
 	dir=build/$name log=build/$name.log
 	mkdir -p build
 	if ! scripts/setup.sh "g++-$triplet" "binutils-$triplet" >"$log" 2>&1; then
@@ -75,14 +98,13 @@ for entry in "${all_targets[@]}"; do
 	esac
 	grep -E 'tests passed|\(Failed\)|\(Skipped\)|\(Timeout\)' "$dir/ctest.log"
 
-	obj=$(find "$dir/CMakeFiles/vwarnc_obj.dir" -name '*.o')
+	obj=$(cat "$dir/module-object.txt")
 	header=$("$triplet-readelf" -h "$obj")
 	bits=$(awk '/Class:/ { sub(/ELF/, "", $2); print $2 "-bit" }' <<<"$header")
 	order=$(awk -F, '/Data:/ { print ($2 ~ /big/) ? "big" : "little" }' <<<"$header")
 	code=$("$triplet-size" -A "$obj" | awk '$1 == ".text" { print $2 }')
 	list=$(va_list_kind "$triplet")
-	all_passed=$((all_passed + passed)) all_failed=$((all_failed + failed))
-	all_skipped=$((all_skipped + skipped))
+	tally_add "$passed" "$failed" "$skipped"
 	rows+=("$(printf '%-9s %-7s %-7s %-10s %-26s %4d bytes' "$name" "$bits" "$order" \
 	    "$list" "$passed/$total passed, $skipped skipped" "${code:-0}")")
 	# Each skipped test, with the reason it gave.
@@ -101,5 +123,5 @@ if [ ${#skips[@]} -gt 0 ]; then
 	echo "skipped:"
 	printf '  %s\n' "${skips[@]}"
 fi
-echo "total: $all_passed passed, $all_failed failed, $all_skipped skipped"
+tally_line
 exit $status

@@ -5,9 +5,21 @@
 #
 #   scripts/package.sh
 #
-# DEB_BUILD_OPTIONS=nocheck leaves the tests out.
+# DEB_BUILD_OPTIONS=nocheck leaves the tests out.  The source tree is
+# cleaned after the build: the packages, the -dbgsym one with the debug
+# symbols among them, and the build's log are all that stays, in build/deb/.
 set -u
 cd "$(dirname "$0")/.."
+. scripts/build_and_test.sh
+usage() {
+	echo "usage: scripts/package.sh    (DEB_BUILD_OPTIONS=nocheck: without the tests)"
+}
+case ${1:-} in
+-h|--help) usage; exit 0 ;;
+esac
+[ $# -eq 0 ] || { echo "error: unknown argument '$1'" >&2; usage >&2; exit 2; }
+writable build || exit 1
+writable . || exit 1
 scripts/setup.sh dpkg-dev debhelper lintian fakeroot || exit 1
 if ! dpkg-checkbuilddeps 2>/dev/null; then
 	if [ "$(id -u)" -ne 0 ]; then
@@ -23,7 +35,7 @@ version=$(dpkg-parsechangelog -S Version)
 out=build/deb
 rm -rf "$out" && mkdir -p "$out"
 # dpkg-buildpackage leaves its results beside the source tree.
-dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1
+dpkg-buildpackage -us -uc -b -tc >"$out/build.log" 2>&1
 status=$?
 for f in ../vwarnc_"$version"_* ../libvwarnc*_"$version"_*; do
 	[ -e "$f" ] && mv "$f" "$out/"

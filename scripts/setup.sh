@@ -7,6 +7,11 @@
 # As root, installs whichever of them are missing; otherwise names the
 # command to run and fails.
 set -eu
+case ${1:-} in
+-h|--help) echo "usage: scripts/setup.sh PACKAGE...    (installs the missing ones, as root)"; exit 0 ;;
+-*) echo "error: unknown option '$1'" >&2
+    echo "usage: scripts/setup.sh PACKAGE...    (installs the missing ones, as root)" >&2; exit 2 ;;
+esac
 
 missing=()
 for pkg in "$@"; do

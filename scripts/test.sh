@@ -2,39 +2,45 @@
 # SPDX-License-Identifier: MIT
 # test.sh: build everything and run every test, on the host and on PowerPC,
 # plain and under the sanitizers and valgrind.
-#
-#   scripts/test.sh [BUILD...]    (default: all of host powerpc asan-ubsan tsan valgrind)
 set -u
 cd "$(dirname "$0")/.."
+. scripts/build_and_test.sh
 
-# What each build configures with, and the packages that it needs.
-declare -A args=(
-	[host]="-DVWARNC_BUILD_BENCH=ON"
-	[powerpc]="--toolchain cmake/toolchains/powerpc-linux-gnu.cmake"
-	[asan-ubsan]="-DVWARNC_SANITIZE=address,undefined -DVWARNC_BUILD_SHARED=OFF"
-	[tsan]="-DVWARNC_SANITIZE=thread -DVWARNC_BUILD_SHARED=OFF"
-	[valgrind]="-DVWARNC_VALGRIND=ON"
-)
+# Each build: its name, the Debian packages that it needs beyond the
+# common ones, and its configure arguments.
 common="cmake make g++ git googletest libgtest-dev rcs pkg-config"
-declare -A packages=(
-	[host]="$common mandoc clang libclang-rt-14-dev clang-tidy cppcheck libbenchmark-dev abigail-tools"
-	[powerpc]="$common qemu-user g++-powerpc-linux-gnu binutils-powerpc-linux-gnu"
-	[asan-ubsan]="$common"
-	[tsan]="$common"
-	[valgrind]="$common valgrind"
+table=(
+	"host|mandoc clang libclang-rt-14-dev clang-tidy cppcheck libbenchmark-dev abigail-tools|-DVWARNC_BUILD_BENCH=ON"
+	"powerpc|qemu-user g++-powerpc-linux-gnu binutils-powerpc-linux-gnu|--toolchain cmake/toolchains/powerpc-linux-gnu.cmake"
+	"asan-ubsan||-DVWARNC_SANITIZE=address,undefined -DVWARNC_BUILD_SHARED=OFF"
+	"tsan||-DVWARNC_SANITIZE=thread -DVWARNC_BUILD_SHARED=OFF"
+	"valgrind|valgrind|-DVWARNC_VALGRIND=ON"
 )
-all=(host powerpc asan-ubsan tsan valgrind)
+all=()
+declare -A packages args
+for row in "${table[@]}"; do
+	IFS='|' read -r name pkgs cfg <<<"$row"
+	all+=("$name") packages[$name]=$pkgs args[$name]=$cfg
+done
+
+usage() {
+	echo "usage: scripts/test.sh [BUILD...] | --list    (default: all of ${all[*]})"
+}
+case ${1:-} in
+-h|--help) usage; exit 0 ;;
+--list) printf '%s\n' "${all[@]}"; exit 0 ;;
+esac
 builds=("$@")
 [ ${#builds[@]} -gt 0 ] || builds=("${all[@]}")
-. scripts/build_and_test.sh
-needed=""
+needed=$common
 for name in "${builds[@]}"; do
-	known build "$name" "${all[@]}" || exit 2
+	known build "$name" "${all[@]}" || { usage >&2; exit 2; }
 	needed="$needed ${packages[$name]}"
 done
+writable build || exit 1
 # shellcheck disable=SC2086
 scripts/setup.sh $(tr ' ' '\n' <<<"$needed" | sort -u) || exit 1
-summary=() status=0 all_passed=0 all_failed=0 all_skipped=0
+summary=() status=0
 
 for name in "${builds[@]}"; do
 	echo "== $name"
@@ -48,12 +54,11 @@ for name in "${builds[@]}"; do
 	*) status=1 ;;
 	esac
 	cat "build/$name/ctest.log"
-	summary+=("$name: $(grep -E 'tests passed, ' "build/$name/ctest.log")")
-	all_passed=$((all_passed + passed)) all_failed=$((all_failed + failed))
-	all_skipped=$((all_skipped + skipped))
+	summary+=("$name: $(grep -E 'tests passed, |no test ran' "build/$name/ctest.log" | tail -1)")
+	tally_add "$passed" "$failed" "$skipped"
 done
 
 echo "== summary"
 printf '%s\n' "${summary[@]}"
-echo "total: $all_passed passed, $all_failed failed, $all_skipped skipped"
+tally_line
 exit $status

@@ -10,28 +10,50 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../common/check.sh"
 
-# refuses SCRIPT WHAT VALID NAME...: exit 2, and one line naming the first
-# unknown NAME and the valid ones
+# refuses SCRIPT WHAT VALID NAME...: exit 2, a line naming the first
+# unknown NAME and the valid ones, then the usage
 refuses() {
 	local script=$1 what=$2 valid=$3 out status bad name
 	shift 3
 	for name; do
+		[[ $name == -* ]] && continue
 		grep -qxF -- "$name" <<<"${valid// /$'\n'}" || { bad=$name; break; }
 	done
 	out=$("$src/scripts/$script" "$@" 2>&1)
 	status=$?
 	check "$script $*: refused with exit 2" 2 "$status"
-	check "$script $*: names '$bad' and the valid ones" "error: unknown $what '$bad'; valid: $valid" "$out"
+	check "$script $*: names '$bad' and the valid ones, then the usage" \
+	    "error: unknown $what '$bad'; valid: $valid|usage: scripts/$script" \
+	    "$(sed -n '1p' <<<"$out")|$(sed -n '2s/ .*//p' <<<"$out") scripts/$script"
 }
 
-builds="host powerpc asan-ubsan tsan valgrind"
-targets=$(sed -n 's/^\t"\([a-z0-9]*\) .*"$/\1/p' "$src/scripts/matrix.sh" | tr '\n' ' ' | sed 's/ $//')
+builds=$("$src/scripts/test.sh" --list | tr '\n' ' ' | sed 's/ $//')
+targets=$("$src/scripts/matrix.sh" --list | tr '\n' ' ' | sed 's/ $//')
 refuses test.sh build "$builds" hots
 refuses test.sh build "$builds" h
 refuses test.sh build "$builds" host hosts
 refuses matrix.sh target "$targets" armm
 refuses matrix.sh target "$targets" powerpc armm
 refuses matrix.sh target "$targets" power
+refuses matrix.sh target "$targets" --all-but powerpc armm
+refuses demo.sh target "host powerpc" hots
+
+# Every script answers -h and --help with its usage, and refuses an
+# option it does not know with its usage, before it does anything.
+for script in scripts/test.sh scripts/matrix.sh scripts/demo.sh scripts/package.sh \
+    scripts/dist.sh scripts/setup.sh bench/run.sh; do
+	for flag in -h --help; do
+		out=$("$src/$script" $flag 2>&1)
+		check "$script $flag: its usage, exit 0" "0 usage: $script" \
+		    "$? $(head -1 <<<"$out" | cut -d' ' -f1-2)"
+	done
+	out=$("$src/$script" --bogus 2>&1)
+	check "$script --bogus: refused with its usage, exit 2" "2 usage: $script" \
+	    "$? $(grep '^usage:' <<<"$out" | cut -d' ' -f1-2)"
+done
+out=$("$src/scripts/package.sh" bogus 2>&1)
+check "package.sh bogus: refused with its usage, exit 2" "2 usage: scripts/package.sh" \
+    "$? $(grep '^usage:' <<<"$out" | cut -d' ' -f1-2)"
 
 # test.sh in a copy of the scripts, with cmake, ctest and dpkg-query
 # stubbed: what it configures, and what it makes of a failure.  A build
@@ -54,6 +76,10 @@ STUB
 cat >"$work/bin/ctest" <<'STUB'
 #!/bin/bash
 dir=${2#build/}
+if [[ " ${STUB_NO_TESTS:-} " == *" $dir "* ]]; then
+	echo "No tests were found!!!"
+	exit 0
+fi
 if [[ " ${STUB_TEST_FAILS:-} " == *" $dir "* ]]; then
 	echo "50% tests passed, 1 tests failed out of 2"
 	exit 8
@@ -70,19 +96,22 @@ stubbed() {	# stubbed [VAR=VALUE...]: test.sh with no argument; its exit status
 : >"$work/calls"
 stubbed
 check "test.sh with no argument: passes when every build passes" 0 $?
-check "test.sh with no argument: configures all five builds, every test required" \
+check "test.sh with no argument: configures every build of its table, every test required" \
     "$(for b in $builds; do echo "build/$b required"; done)" \
     "$(awk '{ req = "NOT required"
 	for (i = 1; i <= NF; i++) { if ($i == "-B") dir = $(i + 1); if ($i == "-DVWARNC_REQUIRE_ALL_TESTS=ON") req = "required" }
 	print dir, req }' "$work/calls")"
-check "test.sh shows each configure command" 5 "$(grep -c '^configure: cmake -S \. -B build/[a-z-]* -DVWARNC_REQUIRE_ALL_TESTS=ON' "$work/out")"
+check "test.sh shows each configure command" "$(wc -w <<<"$builds")" "$(grep -c '^configure: cmake -S \. -B build/[a-z-]* -DVWARNC_REQUIRE_ALL_TESTS=ON' "$work/out")"
 stubbed STUB_BUILD_FAILS=tsan
 check "test.sh: a build that fails fails the run" 1 $?
 check "test.sh: the failed build is named" "tsan: build FAILED (see build/tsan.log)" \
     "$(grep '^tsan:' "$work/out")"
 stubbed STUB_TEST_FAILS=powerpc
 check "test.sh: a test that fails fails the run" 1 $?
-check "test.sh: its failure is counted" "total: 9 passed, 1 failed, 0 skipped" \
+check "test.sh: its failure is counted" "total: $((2 * $(wc -w <<<"$builds") - 1)) passed, 1 failed, 0 skipped" \
     "$(grep '^total:' "$work/out")"
+stubbed STUB_NO_TESTS=host
+check "test.sh: a build in which no test ran fails the run" 1 $?
+check "test.sh: says that no test ran" "host: build/host: no test ran" "$(grep '^host:' "$work/out")"
 
 finish

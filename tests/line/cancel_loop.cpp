@@ -42,15 +42,20 @@ cleanup(void *ran)
 void *
 looping_warner(void *ran)
 {
+	bool first = true;
+
 	pthread_cleanup_push(cleanup, ran);
 	for (;;) {
 		if (use_routine)
 			warn_through(vwarnc, EPERM, "%s", "looping");
 		else
 			fprintf(stderr, "%s: %s: %s\n", "prog", "looping", strerror(EPERM));
-		if (!started.exchange(true))
+		if (first) {
+			first = false;
+			started.store(true);
 			while (!cancelled.load())
 				sched_yield();
+		}
 	}
 	pthread_cleanup_pop(0);
 	return nullptr;
