@@ -1,7 +1,7 @@
 # timeout_check.cmake: every test of the suite has a time limit of its own.
 # SPDX-License-Identifier: MIT
 #
-#   cmake -DCTEST=... -DBUILD_DIR=... -P timeout_check.cmake
+#   cmake -DCTEST=... -DBUILD_DIR=... [-DCONFIG=...] -P timeout_check.cmake
 #
 # A test without one hangs until the caller's catch-all limit, if any;
 # the limits are read as ctest itself sees them, discovered tests included.
@@ -17,7 +17,10 @@ foreach(f IN LISTS testfiles)
     file(COPY ${BUILD_DIR}/${f} DESTINATION ${dir})
   endif()
 endforeach()
-execute_process(COMMAND ${CTEST} --test-dir ${copy} --show-only=json-v1
+if(CONFIG)
+  set(config -C ${CONFIG})
+endif()
+execute_process(COMMAND ${CTEST} --test-dir ${copy} ${config} --show-only=json-v1
                 OUTPUT_VARIABLE json RESULT_VARIABLE rc ERROR_VARIABLE err)
 file(REMOVE_RECURSE ${copy})
 if(NOT rc EQUAL 0)

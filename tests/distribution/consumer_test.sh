@@ -2,14 +2,17 @@
 # SPDX-License-Identifier: MIT
 # consumer_test.sh: programs built against a clean install, as users build them.
 #
-#   consumer_test.sh CMAKE READELF BUILD_DIR CONSUMER_DIR CC CXX SHARED [TOOLCHAIN [EMULATOR...]]
+#   consumer_test.sh CMAKE READELF BUILD_DIR CONSUMER_DIR CC CXX STATIC SHARED CONFIG
+#                    [TOOLCHAIN [EMULATOR...]]
 #
-# Installs BUILD_DIR into a fresh prefix, then builds a C and a C++ program
-# through pkg-config and through find_package, linked statically and, where
-# SHARED is ON, dynamically, and runs each (under EMULATOR, if given).
+# Installs BUILD_DIR (its configuration CONFIG, if not "") into a fresh
+# prefix, then builds a C and a C++ program through pkg-config and through
+# find_package, linked statically where STATIC is ON and dynamically where
+# SHARED is ON, and runs each (under EMULATOR, if given).
 set -u
-cmake=$1 readelf=$2 build=$3 src=$4 cc=$5 cxx=$6 shared=$7 toolchain=${8:-}
-shift $(($# < 8 ? $# : 8))
+cmake=$1 readelf=$2 build=$3 src=$4 cc=$5 cxx=$6 static=$7 shared=$8 config=$9
+toolchain=${10:-}
+shift $(($# < 10 ? $# : 10))
 emulator=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -36,11 +39,11 @@ run() {	# run PROGRAM LANGUAGE static|shared: its warnings, line for line
 }
 
 prefix=$work/prefix
-"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" ||
+"$cmake" --install "$build" ${config:+--config "$config"} --prefix "$prefix" >"$work/install.log" ||
     { cat "$work/install.log"; exit 1; }
 (cd "$prefix" && find . | sort)
 pcdir=$(dirname "$(find "$prefix" -name vwarnc.pc)")
-libdir=$(dirname "$(find "$prefix" -name libvwarnc.a)")
+libdir=$(dirname "$(find "$prefix" -name 'libvwarnc.*' | head -1)")
 pkgdir=$(dirname "$(find "$prefix" -name vwarnc-config.cmake)")
 
 # pkg-config, seeing this install only.
@@ -51,9 +54,11 @@ echo "pkg-config --static --libs: $(pkg-config --static --libs vwarnc)"
 mkdir "$work/pc"
 for lang in C C++; do
 	if [ $lang = C ]; then compiler=$cc main=main.c tag=c; else compiler=$cxx main=main.cpp tag=cxx; fi
-	$compiler -static $(pkg-config --cflags vwarnc) "$src/$main" \
-	    $(pkg-config --static --libs vwarnc) -o "$work/pc/pc_${tag}_static"
-	run "$work/pc/pc_${tag}_static" $lang static
+	if [ "$static" = ON ]; then
+		$compiler -static $(pkg-config --cflags vwarnc) "$src/$main" \
+		    $(pkg-config --static --libs vwarnc) -o "$work/pc/pc_${tag}_static"
+		run "$work/pc/pc_${tag}_static" $lang static
+	fi
 	if [ "$shared" = ON ]; then
 		$compiler $(pkg-config --cflags vwarnc) "$src/$main" \
 		    $(pkg-config --libs vwarnc) -Wl,-rpath,"$libdir" \
@@ -67,17 +72,23 @@ for cxx_too in OFF ON; do
 	bin=$work/cmake-$cxx_too
 	"$cmake" -S "$src" -B "$bin" -DCMAKE_BUILD_TYPE=Release \
 	    ${toolchain:+--toolchain "$toolchain"} -Dvwarnc_DIR="$pkgdir" \
-	    -DWITH_CXX=$cxx_too -DWITH_SHARED="$shared" \
+	    -DWITH_CXX=$cxx_too -DWITH_STATIC="$static" -DWITH_SHARED="$shared" \
 	    -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" >"$work/configure.log" 2>&1 ||
 	    { cat "$work/configure.log"; check "find_package project configures" yes no; continue; }
 	"$cmake" --build "$bin" >"$work/build.log" 2>&1 || cat "$work/build.log"
-	run "$bin/cmake_c_static" C static
-	# vwarnc::vwarnc: the shared library, or the static one where it is alone.
-	if [ "$shared" = ON ]; then run "$bin/cmake_c_shared" C shared; else run "$bin/cmake_c_default" C static; fi
-	if [ $cxx_too = ON ]; then
-		run "$bin/cmake_cxx_static" C++ static
-		if [ "$shared" = ON ]; then run "$bin/cmake_cxx_shared" C++ shared; else run "$bin/cmake_cxx_default" C++ static; fi
-	fi
+	langs=C
+	[ $cxx_too = ON ] && langs="C C++"
+	for lang in $langs; do
+		tag=c
+		[ $lang = C++ ] && tag=cxx
+		[ "$static" = ON ] && run "$bin/cmake_${tag}_static" $lang static
+		# vwarnc::vwarnc: the shared library, or the static one where it is alone.
+		if [ "$shared" = ON ]; then
+			run "$bin/cmake_${tag}_shared" $lang shared
+		else
+			run "$bin/cmake_${tag}_default" $lang static
+		fi
+	done
 done
 
 # What the package refuses: another major version, a component it lacks.

@@ -3,12 +3,14 @@
 # install_test.sh: what an install lays out, component by component, and
 # what the pkg-config file says of where it lies.
 #
-#   install_test.sh CMAKE BUILD_DIR SHARED LIBDIR INCLUDEDIR MANDIR CONFIG VERSION
+#   install_test.sh CMAKE BUILD_DIR STATIC SHARED LIBDIR INCLUDEDIR MANDIR CONFIG VERSION
 #
-# CONFIG is the build type in lower case, as the CMake package's file
-# name carries it ("release", "none"; "noconfig" when no type is set).
+# CONFIG is the configuration to install, as ctest -C or the build type
+# names it ("Release", "None"; "" when none is set).
 set -u
-cmake=$1 build=$2 shared=$3 libdir=$4 includedir=$5 mandir=$6 config=$7 version=$8
+cmake=$1 build=$2 static=$3 shared=$4 libdir=$5 includedir=$6 mandir=$7 config=$8 version=$9
+# The CMake package's per-configuration file is named after it.
+file_config=$(tr '[:upper:]' '[:lower:]' <<<"${config:-noconfig}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../common/check.sh"
@@ -21,7 +23,7 @@ tree() {
 install() {	# install PREFIX [--component NAME]: its manifest, prefix removed
 	local prefix=$1 manifest
 	shift
-	"$cmake" --install "$build" --prefix "$prefix" "$@" >"$work/log" 2>&1 ||
+	"$cmake" --install "$build" ${config:+--config "$config"} --prefix "$prefix" "$@" >"$work/log" 2>&1 ||
 	    cat "$work/log"
 	manifest=$build/install_manifest${2:+_$2}.txt
 	sed "s|^$prefix/||" "$manifest" | sort
@@ -29,14 +31,17 @@ install() {	# install PREFIX [--component NAME]: its manifest, prefix removed
 
 runtime=""
 dev="$includedir/vwarnc/err.h
-$libdir/libvwarnc.a
 $libdir/cmake/vwarnc/vwarnc-config-version.cmake
 $libdir/cmake/vwarnc/vwarnc-config.cmake
-$libdir/cmake/vwarnc/vwarnc-targets-$config.cmake
+$libdir/cmake/vwarnc/vwarnc-targets-$file_config.cmake
 $libdir/cmake/vwarnc/vwarnc-targets.cmake
 $libdir/pkgconfig/vwarnc.pc
 $mandir/man3/_vwarnc.3
 $mandir/man3/vwarnc.3"
+if [ "$static" = ON ]; then
+	dev="$dev
+$libdir/libvwarnc.a"
+fi
 if [ "$shared" = ON ]; then
 	runtime="$libdir/libvwarnc.so.1
 $libdir/libvwarnc.so.1.0.0"
@@ -71,7 +76,7 @@ check "Development: header, archive, .so link, .pc, CMake package, manual" \
     "$dev" "$(tree "$work/dev")"
 
 # Under DESTDIR, the .pc file names the prefix without DESTDIR.
-DESTDIR=$work/stage "$cmake" --install "$build" --prefix /opt/vw >"$work/log" 2>&1 ||
+DESTDIR=$work/stage "$cmake" --install "$build" ${config:+--config "$config"} --prefix /opt/vw >"$work/log" 2>&1 ||
     cat "$work/log"
 check "under DESTDIR, the .pc file names the prefix alone" "prefix=/opt/vw" \
     "$(grep '^prefix=' "$work/stage/opt/vw/$libdir/pkgconfig/vwarnc.pc")"

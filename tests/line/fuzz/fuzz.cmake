@@ -20,18 +20,20 @@ if(CLANGXX AND NOT DEFINED VWARNC_FUZZER_LINKS)
   set(VWARNC_FUZZER_LINKS ${links} CACHE INTERNAL "clang++ links a libFuzzer target")
 endif()
 if(CLANGXX AND VWARNC_FUZZER_LINKS)
-  set(fuzzed ${CMAKE_CURRENT_BINARY_DIR}/vwarnc_fuzzed.o)
+  set(fuzz_dir ${CMAKE_CURRENT_BINARY_DIR}/$<CONFIG>)
+  set(fuzzed ${fuzz_dir}/vwarnc_fuzzed.o)
   vwarnc_renamed_object(vwarnc_obj ${fuzzed}
     _getprogname=fuzz_getprogname strerror=fuzz_strerror stderr=fuzz_stderr)
   set(fuzz_source ${CMAKE_CURRENT_LIST_DIR}/vwarnc_fuzz.cpp)
-  add_custom_command(OUTPUT vwarnc_fuzz
-    COMMAND ${CLANGXX} -std=c++17 -g -O1 ${fuzz_flags} ${fuzz_source} ${fuzzed} -o vwarnc_fuzz
+  add_custom_command(OUTPUT ${fuzz_dir}/vwarnc_fuzz
+    COMMAND ${CLANGXX} -std=c++17 -g -O1 ${fuzz_flags} ${fuzz_source} ${fuzzed}
+            -o ${fuzz_dir}/vwarnc_fuzz
     DEPENDS ${fuzz_source} ${fuzzed}
     COMMENT "Building the fuzz target with clang"
     VERBATIM)
-  add_custom_target(vwarnc_fuzz_target ALL DEPENDS vwarnc_fuzz)
+  add_custom_target(vwarnc_fuzz_target ALL DEPENDS ${fuzz_dir}/vwarnc_fuzz)
   add_test(NAME fuzz_run
-    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/fuzz_run.sh ${CMAKE_CURRENT_BINARY_DIR}/vwarnc_fuzz
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/fuzz_run.sh ${fuzz_dir}/vwarnc_fuzz
             ${CMAKE_CURRENT_LIST_DIR}/corpus)
   set_tests_properties(fuzz_run PROPERTIES TIMEOUT 300)
 elseif(CLANGXX)
