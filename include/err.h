@@ -8,31 +8,23 @@
 #pragma GCC system_header
 #endif
 
-#if defined(__has_include_next)
-#if __has_include_next(<err.h>)
+/*
+ * Found as <err.h>, through its own folder, this header stands in front
+ * of the host's, which comes next.  Found as <vwarnc/err.h>, its folder
+ * is not searched, and the first <err.h> that a search finds is the
+ * host's: #include_next would find none where this one was found in
+ * the last folder searched, as under /usr/include.
+ */
+#if defined(__has_include)
+#if __has_include(<err_overlay.h>)
+#include_next <err.h>
+#else
+#include <err.h>
+#endif
+#else
 #include_next <err.h>
 #endif
-#endif
 
-#include <stdarg.h>
-
-#ifdef __cplusplus
-extern "C" {
-#endif
-
-/*
- * GCC, in C and in C++ alike, counts a null format of a va_list routine
- * as one with too many arguments; a null format is valid here, so only
- * clang, which gets it right, checks the format of a direct call.
- */
-void	vwarnc(int, const char *, va_list)
-#if defined(__clang__)
-	    __attribute__((__format__(__printf__, 2, 0)))
-#endif
-	    ;
-
-#ifdef __cplusplus
-}
-#endif
+#include <vwarnc.h>
 
 #endif /* !INCLUDE_ERR_H_ */

@@ -1,13 +1,15 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# header_check.sh: the public header across language standards.
+# header_check.sh: the public headers across language standards, and how
+# each is found.
 #
 #   header_check.sh CC CXX INCLUDE_DIR CHECK_DIR DEMO
 #
 # DEMO is the example program, whose documented wrapper must compile clean.
 set -u
 cc=$1 cxx=$2 inc=$3 dir=$4 demo=$5
-flags="-Wall -Wextra -Wformat=2 -pedantic -Werror -fsyntax-only -I$inc"
+warnings=(-Wall -Wextra -Wformat=2 -pedantic -Werror -fsyntax-only)
+flags=("${warnings[@]}" "-I$inc")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../common/check.sh"
@@ -22,39 +24,75 @@ passes() {	# passes WHAT COMMAND...: the command must succeed
 }
 
 for std in c89 c99 c11 c17; do
-	passes "C, -std=$std" $cc -std=$std $flags "$dir/check.c"
+	passes "C, <err.h>, -std=$std" "$cc" -std=$std "${flags[@]}" "$dir/check.c"
+	passes "C, <vwarnc.h>, -std=$std" "$cc" -std=$std "${flags[@]}" "$dir/own.c"
 done
 for std in c++98 c++11 c++17 c++20; do
-	passes "C++, -std=$std" $cxx -std=$std $flags "$dir/check.cpp"
+	passes "C++, <err.h>, -std=$std" "$cxx" -std=$std "${flags[@]}" "$dir/check.cpp"
+	passes "C++, <vwarnc.h>, -std=$std" "$cxx" -std=$std "${flags[@]}" "$dir/own.cpp"
 done
-passes "the demo's wrapper compiles clean" $cc -std=c99 $flags "$demo"
+passes "the demo's wrapper compiles clean" "$cc" -std=c99 "${flags[@]}" "$demo"
+
+# As installed: <vwarnc.h> in the include folder, the overlay in a folder
+# of its own below it, found as <err.h> through that folder or as
+# <vwarnc/err.h>, even through the last folder searched, as under
+# /usr/include.  Either way the host's declarations stay.
+mkdir -p "$work/inc/vwarnc"
+cp "$inc/vwarnc.h" "$work/inc/"
+cp "$inc/err.h" "$inc/err_overlay.h" "$work/inc/vwarnc/"
+printf '#include <err.h>\nvoid f(va_list ap) { warnx("x"); vwarnc(1, 0, ap); }\n' >"$work/overlay.c"
+printf '#include <vwarnc/err.h>\nvoid f(va_list ap) { warnx("x"); vwarnc(1, 0, ap); }\n' >"$work/sub.c"
+printf '#include <vwarnc.h>\nvoid f(va_list ap) { vwarnc(1, 0, ap); }\n' >"$work/own_only.c"
+for lang in c c++; do
+	compiler=$cc
+	[ $lang = c++ ] && compiler=$cxx
+	passes "$lang: <vwarnc.h> from the last folder searched" \
+	    "$compiler" "${warnings[@]}" -x $lang -idirafter "$work/inc" "$work/own_only.c"
+	passes "$lang: <err.h> through the overlay's folder keeps the host's" \
+	    "$compiler" "${warnings[@]}" -x $lang -I"$work/inc/vwarnc" -I"$work/inc" "$work/overlay.c"
+	passes "$lang: <vwarnc/err.h> from a folder searched first keeps the host's" \
+	    "$compiler" "${warnings[@]}" -x $lang -I"$work/inc" "$work/sub.c"
+	passes "$lang: <vwarnc/err.h> from the last folder searched keeps the host's" \
+	    "$compiler" "${warnings[@]}" -x $lang -idirafter "$work/inc" "$work/sub.c"
+done
 
 # Only clang checks the format of a direct call (see the header).
 is_clang=$($cc --version | grep -q clang && echo yes)
 if [ -n "$is_clang" ]; then
 	passes "C++: a bad format is rejected" \
-	    bash -c "! $cxx $flags -Werror=format -x c++ $dir/bad_format.cpp"
+	    bash -c '! "$@"' - "$cxx" "${flags[@]}" -Werror=format -x c++ "$dir/bad_format.cpp"
 	passes "C: a bad format is rejected" \
-	    bash -c "! $cc $flags -Werror=format -x c $dir/bad_format.cpp"
+	    bash -c '! "$@"' - "$cc" "${flags[@]}" -Werror=format -x c "$dir/bad_format.cpp"
 fi
 
-own_decls() {	# the prototypes that a translation unit sees (GCC only)
-	echo '#include <err.h>' >"$work/tu.c"
-	$cc -std=c11 -fsyntax-only -aux-info "$work/aux" "$@" "$work/tu.c" &&
+own_decls() {	# own_decls HEADER [FLAGS...]: the prototypes that a translation
+		# unit of HEADER sees (GCC only)
+	echo "#include $1" >"$work/tu.c"
+	shift
+	"$cc" -std=c11 -fsyntax-only -aux-info "$work/aux" "$@" "$work/tu.c" &&
 	    sed 's|^/\*.*\*/ ||' "$work/aux" | sort
 }
 
-# The header adds vwarnc to the host's <err.h> and nothing else.
+# va_list is spelled as the ABI has it; the rest is exact.
+spelled() {
+	sed -E 's/^(extern void vwarnc \(int, const char \*, ).+\);$/\1VA_LIST);/'
+}
+
+# <err.h> adds vwarnc to the host's and nothing else; <vwarnc.h> declares
+# vwarnc alone.
 if [ -z "$is_clang" ]; then
-	own_decls >"$work/host"
-	own_decls "-I$inc" >"$work/ours"
+	own_decls '<err.h>' >"$work/host"
+	own_decls '<err.h>' "-I$inc" >"$work/ours"
 	added=$(comm -13 "$work/host" "$work/ours")
 	removed=$(comm -23 "$work/host" "$work/ours")
-	# va_list is spelled as the ABI has it; the rest is exact.
-	check "declares vwarnc and nothing else of its own" \
+	check "<err.h> declares vwarnc and nothing else of its own" \
+	    "extern void vwarnc (int, const char *, VA_LIST);" "$(spelled <<<"$added")"
+	check "<err.h> keeps every declaration of the host's <err.h>" "" "$removed"
+	own_decls '<stdarg.h>' >"$work/bare"
+	own_decls '<vwarnc.h>' "-I$inc" >"$work/own"
+	check "<vwarnc.h> declares vwarnc and nothing else" \
 	    "extern void vwarnc (int, const char *, VA_LIST);" \
-	    "$(sed -E 's/^(extern void vwarnc \(int, const char \*, ).+\);$/\1VA_LIST);/' <<<"$added")"
-	check "keeps every declaration of the host's <err.h>" "" "$removed"
+	    "$(comm -13 "$work/bare" "$work/own" | grep -v '^/\*' | spelled)"
 fi
 
 finish

@@ -31,6 +31,8 @@ install() {	# install PREFIX [--component NAME]: its manifest, prefix removed
 
 runtime=""
 dev="$includedir/vwarnc/err.h
+$includedir/vwarnc/err_overlay.h
+$includedir/vwarnc.h
 $libdir/cmake/vwarnc/vwarnc-config-version.cmake
 $libdir/cmake/vwarnc/vwarnc-config.cmake
 $libdir/cmake/vwarnc/vwarnc-targets-$file_config.cmake
@@ -59,10 +61,19 @@ check "the .pc file names the prefix given to --install" "prefix=$work/all" \
 check "_vwarnc.3 is a link to vwarnc.3" vwarnc.3 \
     "$(readlink "$work/all/$mandir/man3/_vwarnc.3")"
 if command -v pkg-config >/dev/null; then
-	check "pkg-config gives tidy paths" "-I$work/all/$includedir/vwarnc -L$work/all/$libdir -lvwarnc" \
+	check "pkg-config gives tidy paths" "-I$work/all/$includedir/vwarnc -I$work/all/$includedir -L$work/all/$libdir -lvwarnc" \
 	    "$(PKG_CONFIG_LIBDIR=$work/all/$libdir/pkgconfig pkg-config --cflags --libs vwarnc | sed "s/ *$//")"
 	check "pkg-config gives the project's version" "$version" \
 	    "$(PKG_CONFIG_LIBDIR=$work/all/$libdir/pkgconfig pkg-config --modversion vwarnc)"
+fi
+# A prefix with a blank: pkg-config's output, split as a shell splits it
+# (eval), names the folders whole.
+if command -v pkg-config >/dev/null; then
+	install "$work/with blank" >/dev/null
+	eval "set -- $(PKG_CONFIG_LIBDIR="$work/with blank/$libdir/pkgconfig" pkg-config --cflags --libs vwarnc)"
+	check "under a prefix with a blank, pkg-config's flags split whole" \
+	    "-I$work/with blank/$includedir/vwarnc|-I$work/with blank/$includedir|-L$work/with blank/$libdir|-lvwarnc|" \
+	    "$(printf '%s|' "$@")"
 fi
 (cd "$work/all" && xargs rm -f <<<"$manifest")
 check "removing what the manifest lists leaves nothing" "" "$(tree "$work/all")"

@@ -67,7 +67,7 @@ check "BUILD_SHARED_LIBS: no static library is built" "" \
 # The program, and the library installed whole beside it, as a shared
 # library that others may build against.
 check "BUILD_SHARED_LIBS: the parent's prefix holds its program and the library" \
-    "bin/app include/vwarnc/err.h lib/cmake/vwarnc/vwarnc-config-version.cmake \
+    "bin/app include/vwarnc.h include/vwarnc/err.h include/vwarnc/err_overlay.h lib/cmake/vwarnc/vwarnc-config-version.cmake \
 lib/cmake/vwarnc/vwarnc-config.cmake lib/cmake/vwarnc/vwarnc-targets-noconfig.cmake \
 lib/cmake/vwarnc/vwarnc-targets.cmake lib/libvwarnc.so lib/libvwarnc.so.1 \
 lib/libvwarnc.so.1.0.0 lib/pkgconfig/vwarnc.pc share/man/man3/_vwarnc.3 \

@@ -1,0 +1,2 @@
+/* err_overlay.h: marks the folder of the <err.h> overlay; declares nothing. */
+/* SPDX-License-Identifier: MIT */

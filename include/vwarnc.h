@@ -1,0 +1,27 @@
+/* vwarnc.h: vwarnc, declared on its own. */
+/* SPDX-License-Identifier: MIT */
+#ifndef INCLUDE_VWARNC_H_
+#define INCLUDE_VWARNC_H_
+
+#include <stdarg.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/*
+ * GCC, in C and in C++ alike, counts a null format of a va_list routine
+ * as one with too many arguments; a null format is valid here, so only
+ * clang, which gets it right, checks the format of a direct call.
+ */
+void	vwarnc(int, const char *, va_list)
+#if defined(__clang__)
+	    __attribute__((__format__(__printf__, 2, 0)))
+#endif
+	    ;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* !INCLUDE_VWARNC_H_ */

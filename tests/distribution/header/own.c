@@ -1,0 +1,22 @@
+/* own.c: <vwarnc.h> alone declares vwarnc, for C callers. */
+/* SPDX-License-Identifier: MIT */
+#include <vwarnc.h>
+#include <errno.h>
+#include <stddef.h>
+
+void	say(int, const char *, ...)
+#if defined(__GNUC__)
+    __attribute__((__format__(__printf__, 2, 3)))
+#endif
+    ;
+
+void
+say(int code, const char *fmt, ...)
+{
+	va_list ap;
+
+	va_start(ap, fmt);
+	vwarnc(code, fmt, ap);
+	va_end(ap);
+	vwarnc(code, NULL, ap);
+}
