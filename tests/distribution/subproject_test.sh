@@ -73,4 +73,24 @@ lib/cmake/vwarnc/vwarnc-targets.cmake lib/libvwarnc.so lib/libvwarnc.so.1 \
 lib/libvwarnc.so.1.0.0 lib/pkgconfig/vwarnc.pc share/man/man3/_vwarnc.3 \
 share/man/man3/vwarnc.3 " "$(installed shared)"
 
+# What the parent installed of the library is a package that loads.
+"$cmake" -S "$(dirname "$0")/consumer" -B "$work/shared-consumer" -DWITH_STATIC=OFF \
+    -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
+    -Dvwarnc_DIR="$work/shared/prefix/lib/cmake/vwarnc" >"$work/shared-consumer.log" 2>&1 &&
+    "$cmake" --build "$work/shared-consumer" >>"$work/shared-consumer.log" 2>&1
+status=$?
+[ $status -eq 0 ] || tail -20 "$work/shared-consumer.log"
+check "BUILD_SHARED_LIBS: find_package builds a program against the parent's install" 0 $status
+
+# A parent that exports itself needs the library in an export set too:
+# VWARNC_INSTALL=ON puts it there, and installs it with the parent.
+"$cmake" -S "$parents/exporting" -B "$work/exporting-off" -DCMAKE_C_COMPILER="$cc" \
+    -DCMAKE_CXX_COMPILER="$cxx" -DFETCHCONTENT_SOURCE_DIR_VWARNC="$src" >"$work/exporting-off.log" 2>&1
+check "a parent that exports itself is told which target lacks an export set" 1 \
+    "$(grep -c 'requires target "vwarnc_static" that is not in any export set' "$work/exporting-off.log")"
+parent exporting exporting -DFETCHCONTENT_SOURCE_DIR_VWARNC="$src" -DVWARNC_INSTALL=ON
+check "VWARNC_INSTALL=ON: the exporting parent installs its package and the library's" \
+    "include/vwarnc.h lib/cmake/parent/parent-targets.cmake lib/cmake/vwarnc/vwarnc-config.cmake lib/cmake/vwarnc/vwarnc-targets.cmake lib/libparentlib.a lib/libvwarnc.a" \
+    "$(installed exporting | tr ' ' '\n' | grep -E '^(include/vwarnc\.h|lib/cmake/[a-z]+/[a-z]+-(targets|config)\.cmake|lib/lib.*\.a)$' | tr '\n' ' ' | sed 's/ $//')"
+
 finish
