@@ -24,3 +24,15 @@ finish() {	# the closing count, and the exit status that goes with it:
 	[ "$skips" -eq 0 ] || exit 77
 	exit 0
 }
+
+# clone SOURCE DIR: SOURCE's commit at DIR, with the changes of its work
+# tree (files not ignored) committed on top
+clone() {
+	git clone -q "$1" "$2" &&
+	    (cd "$1" && git ls-files -z -co --exclude-standard |
+		tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -C "$2" -xf - &&
+	    git -C "$2" add -A &&
+	    { git -C "$2" diff --cached --quiet ||
+		git -C "$2" -c user.name=vwarnc-test -c user.email=vwarnc-test@example.org \
+		    commit -q -m "uncommitted changes"; }
+}

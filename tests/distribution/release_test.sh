@@ -19,17 +19,6 @@ for tool in git cmake dpkg-buildpackage dpkg-source dh ident; do
 	command -v "$tool" >/dev/null || { echo "error: $tool is missing" >&2; exit 1; }
 done
 
-# clone DIR: SOURCE_DIR's commit at DIR, with its uncommitted changes to
-# tracked files committed on top.
-clone() {
-	git clone -q "$src" "$1" &&
-	    (cd "$src" && git ls-files -z | tar --null -T - -cf -) | tar -C "$1" -xf - &&
-	    git -C "$1" add -A &&
-	    { git -C "$1" diff --cached --quiet ||
-		git -C "$1" -c user.name=release-test -c user.email=release-test@example.org \
-		    commit -q -m "uncommitted changes"; }
-}
-
 # library SOURCE BUILD [ENV...]: configure and build the libraries alone
 library() {
 	local from=$1 to=$2
@@ -55,8 +44,8 @@ differs() {
 }
 
 mkdir -p "$work/a" "$work/b/deeper/still"
-clone "$work/a/vwarnc" || exit 1
-clone "$work/b/deeper/still/vw-src" || exit 1
+clone "$src" "$work/a/vwarnc" || exit 1
+clone "$src" "$work/b/deeper/still/vw-src" || exit 1
 a=$work/a/vwarnc b=$work/b/deeper/still/vw-src
 
 # The revision, from git, from the tarball and from the source package.

@@ -29,7 +29,7 @@ run() {	# run MODE: what the program printed, or how it ended
 
 bare=$(run bare)
 if [ "$bare" != passed ] && [ ${#launcher[@]} -gt 0 ] && [[ $(basename "${launcher[0]}") == qemu-* ]]; then
-	skip "cancellation in a loop" "$(basename "${launcher[0]}") cannot cancel a thread that loops on fprintf (the bare loop, without the routine: $bare)"
+	skip "cancellation in a loop" "$(basename "${launcher[0]}") does not unwind a thread cancelled in a loop on fprintf (the bare loop, without the routine: $bare)"
 	finish
 fi
 check "the bare loop, without the routine, is cancelled" passed "$bare"
