@@ -11,7 +11,7 @@ build_and_test() {
 	local name=$1 dir=build/$1 log=build/$1.log rc fresh=""
 	shift
 	passed=0 failed=0 skipped=0 total=0
-	writable build || return 2
+	writable build && writable "$dir" || return 2
 	fresh=$(configured_otherwise "$dir" "$@")
 	if [ -n "$fresh" ]; then
 		echo "$dir: configured with $fresh: configuring it afresh"
@@ -71,7 +71,7 @@ writable() {
 		dir=$(dirname "$dir")
 	done
 	[ -w "$dir" ] && return 0
-	echo "error: $PWD/$dir is not writable by $(id -un) (owner: $(stat -c %U "$dir")): " \
+	echo "error: $PWD/$dir is not writable by $(id -un) (owner: $(stat -c %U "$dir")):" \
 	    "run as its owner, or remove it as root (rm -rf $PWD/$dir)" >&2
 	return 1
 }
