@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # test.sh: build everything and run every test, on the host and on PowerPC,
-# plain and under the sanitizers and valgrind.
+# plain and under the sanitizers and valgrind, and against musl.
 set -u
 cd "$(dirname "$0")/.."
 . scripts/build_and_test.sh
@@ -15,6 +15,7 @@ table=(
 	"asan-ubsan||-DVWARNC_SANITIZE=address,undefined -DVWARNC_BUILD_SHARED=OFF"
 	"tsan||-DVWARNC_SANITIZE=thread -DVWARNC_BUILD_SHARED=OFF"
 	"valgrind|valgrind|-DVWARNC_VALGRIND=ON"
+	"musl|musl-tools musl-dev|--toolchain cmake/toolchains/x86_64-linux-musl.cmake"
 )
 all=()
 declare -A packages args

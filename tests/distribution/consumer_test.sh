@@ -8,7 +8,8 @@
 # Installs BUILD_DIR (its configuration CONFIG, if not "") into a fresh
 # prefix, then builds a C and a C++ program through pkg-config and through
 # find_package, linked statically where STATIC is ON and dynamically where
-# SHARED is ON, and runs each (under EMULATOR, if given).
+# SHARED is ON, and runs each (under EMULATOR, if given).  CXX "-": the
+# target has no C++ standard library, and the C++ programs are left out.
 set -u
 cmake=$1 readelf=$2 build=$3 src=$4 cc=$5 cxx=$6 static=$7 shared=$8 config=$9
 toolchain=${10:-}
@@ -52,7 +53,9 @@ echo "pkg-config --cflags: $(pkg-config --cflags vwarnc)"
 echo "pkg-config --libs: $(pkg-config --libs vwarnc)"
 echo "pkg-config --static --libs: $(pkg-config --static --libs vwarnc)"
 mkdir "$work/pc"
-for lang in C C++; do
+langs="C C++"
+[ "$cxx" = - ] && langs=C
+for lang in $langs; do
 	if [ $lang = C ]; then compiler=$cc main=main.c tag=c; else compiler=$cxx main=main.cpp tag=cxx; fi
 	if [ "$static" = ON ]; then
 		$compiler -static $(pkg-config --cflags vwarnc) "$src/$main" \
@@ -68,12 +71,14 @@ for lang in C C++; do
 done
 
 # find_package, once for a C-only project and once for C and C++.
-for cxx_too in OFF ON; do
+cxx_choices="OFF ON" compilers=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx")
+[ "$cxx" = - ] && cxx_choices=OFF compilers=(-DCMAKE_C_COMPILER="$cc")
+for cxx_too in $cxx_choices; do
 	bin=$work/cmake-$cxx_too
 	"$cmake" -S "$src" -B "$bin" -DCMAKE_BUILD_TYPE=Release \
 	    ${toolchain:+--toolchain "$toolchain"} -Dvwarnc_DIR="$pkgdir" \
 	    -DWITH_CXX=$cxx_too -DWITH_STATIC="$static" -DWITH_SHARED="$shared" \
-	    -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" >"$work/configure.log" 2>&1 ||
+	    "${compilers[@]}" >"$work/configure.log" 2>&1 ||
 	    { cat "$work/configure.log"; check "find_package project configures" yes no; continue; }
 	"$cmake" --build "$bin" >"$work/build.log" 2>&1 || cat "$work/build.log"
 	langs=C

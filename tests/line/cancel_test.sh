@@ -1,17 +1,18 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # cancel_test.sh: a thread cancelled while it loops on the routine unwinds
-# through it; first the same loop without the routine shows that the
-# emulator can cancel such a thread at all.
+# through it; first the same loop without the routine shows that such a
+# thread can be cancelled here at all.
 #
-#   cancel_test.sh LIMIT PROGRAM [EMULATOR...]
+#   cancel_test.sh LIMIT WHERE PROGRAM [EMULATOR...]
 #
-# LIMIT is the seconds that each run may take.  On the host the bare loop
-# must pass; under an emulator whose bare loop fails, the case is skipped
-# with what the bare loop did.
+# LIMIT is the seconds that each run may take.  WHERE names what may keep
+# the bare loop from passing: the emulator, or a C library whose stdio
+# holds no cancellation point; "" for a host whose bare loop must pass.
+# Where the bare loop fails, the case is skipped with what it did.
 set -u
-limit=$1 prog=$2
-shift 2
+limit=$1 where=$2 prog=$3
+shift 3
 launcher=("$@")
 . "$(dirname "$0")/../common/check.sh"
 
@@ -28,8 +29,8 @@ run() {	# run MODE: what the program printed, or how it ended
 }
 
 bare=$(run bare)
-if [ "$bare" != passed ] && [ ${#launcher[@]} -gt 0 ] && [[ $(basename "${launcher[0]}") == qemu-* ]]; then
-	skip "cancellation in a loop" "$(basename "${launcher[0]}") does not unwind a thread cancelled in a loop on fprintf (the bare loop, without the routine: $bare)"
+if [ "$bare" != passed ] && [ -n "$where" ]; then
+	skip "cancellation in a loop" "$where: a thread that loops on fprintf is not both cancelled and unwound (the bare loop, without the routine: $bare)"
 	finish
 fi
 check "the bare loop, without the routine, is cancelled" passed "$bare"

@@ -8,38 +8,12 @@
 #include <string>
 
 #include "emulator.h"
+#include "line_cases.h"
 #include "stderr_capture.h"
 
 namespace {
 
-struct LineCase {
-	const char *what;
-	const char *progname;
-	int code;
-	int errno_before;	// what errno holds when the warning is issued
-	const char *fmt;	// always given the arguments "a.txt", 42
-	const char *message;	// what fmt makes of them; null: no message
-};
-
-const LineCase line_cases[] = {
-	{"null format: one separator", "prog", ENOENT, ENOENT,
-	    nullptr, nullptr},
-	{"empty format: two separators", "prog", ENOENT, ENOENT,
-	    "", ""},
-	{"conversions take their values", "prog", EACCES, EACCES,
-	    "cannot open %s (try %d)", "cannot open a.txt (try 42)"},
-	{"no conversions take nothing", "prog", EACCES, EACCES,
-	    "plain text", "plain text"},
-	{"trailing newline is kept", "prog", EIO, EIO,
-	    "first line\n", "first line\n"},
-	{"code wins over errno", "prog", ENOENT, EPERM,
-	    "open %s", "open a.txt"},
-	{"code 0", "prog", 0, EPERM, "x", "x"},
-	{"negative code", "prog", -1, 0, "x", "x"},
-	{"code with no text of its own", "prog", 99999, 0, nullptr, nullptr},
-	{"per cent in the name", "p%s%n%d", EBADF, 0, "m", "m"},
-	{"empty name", "", EBADF, 0, "m", "m"},
-};
+using LineCase = line_case;
 
 std::string
 expected_line(const LineCase &c)

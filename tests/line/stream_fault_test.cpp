@@ -1,15 +1,14 @@
 /* stream_fault_test: a failing stderr stops no step and leaves no trace. */
 /* SPDX-License-Identifier: MIT */
-#include <fcntl.h>
 #include <signal.h>
 #include <stdarg.h>
-#include <sys/time.h>
 #include <string.h>
 
 #include <string>
 #include <vector>
 
 #include "stderr_capture.h"
+#include "stream_faults.h"
 
 // The library's stream calls reach the real stream through these
 // (the test is linked with --wrap for each): every call that the routine
@@ -80,121 +79,7 @@ line(const char *name, const char *message, int code)
 	return s + strerror(code) + "\n";
 }
 
-// A way of making fd 2 fail, and of undoing what it set up besides.
-struct Fault {
-	int keep = -1;			// a pipe's read end, held open
-	struct sigaction old_alarm = {};
-};
-
-struct FaultCase {
-	const char *what;
-	void (*start)(Fault &);		// leaves fd 2 failing
-	void (*stop)(Fault &);
-};
-
-void
-nothing(Fault &)
-{
-}
-
-void
-close_fd2(Fault &)
-{
-	close(2);
-}
-
-void
-fd2_on_dev_full(Fault &)
-{
-	int fd = open("/dev/full", O_WRONLY);
-
-	ASSERT_GE(fd, 0);
-	dup2(fd, 2);
-	close(fd);
-}
-
-void
-fd2_on_widowed_pipe(Fault &)
-{
-	int p[2];
-
-	ASSERT_EQ(pipe(p), 0);
-	close(p[0]);
-	dup2(p[1], 2);
-	close(p[1]);
-}
-
-// A pipe filled to the brim, with fd 2 its write end; left non-blocking.
-void
-fd2_on_full_pipe(Fault &f)
-{
-	int p[2];
-	char block[4096] = {};
-
-	ASSERT_EQ(pipe(p), 0);
-	fcntl(p[1], F_SETFL, O_NONBLOCK);
-	while (write(p[1], block, sizeof(block)) > 0)
-		continue;
-	while (write(p[1], block, 1) > 0)
-		continue;
-	dup2(p[1], 2);
-	close(p[1]);
-	f.keep = p[0];
-}
-
-void
-on_alarm(int)
-{
-}
-
-// A full blocking pipe, and a timer whose signal breaks every write off.
-void
-fd2_on_full_pipe_interrupted(Fault &f)
-{
-	struct sigaction sa = {};
-	struct itimerval every_5ms = {{0, 5000}, {0, 5000}};
-
-	fd2_on_full_pipe(f);
-	fcntl(2, F_SETFL, 0);
-	sa.sa_handler = on_alarm;	// no SA_RESTART: write returns EINTR
-	sigemptyset(&sa.sa_mask);
-	sigaction(SIGALRM, &sa, &f.old_alarm);
-	setitimer(ITIMER_REAL, &every_5ms, nullptr);
-}
-
-void
-close_pipe(Fault &f)
-{
-	close(f.keep);
-}
-
-// A signal of the timer may still be pending when it stops (valgrind
-// delivers signals late): it is taken here, not by the old disposition.
-void
-stop_timer(Fault &f)
-{
-	struct itimerval off = {};
-	struct timespec now = {};
-	sigset_t alarm, old_mask;
-
-	sigemptyset(&alarm);
-	sigaddset(&alarm, SIGALRM);
-	sigprocmask(SIG_BLOCK, &alarm, &old_mask);
-	setitimer(ITIMER_REAL, &off, nullptr);
-	while (sigtimedwait(&alarm, nullptr, &now) == SIGALRM)
-		continue;
-	sigaction(SIGALRM, &f.old_alarm, nullptr);
-	sigprocmask(SIG_SETMASK, &old_mask, nullptr);
-	close_pipe(f);
-}
-
-const FaultCase fault_cases[] = {
-	{"Closed", close_fd2, nothing},
-	{"DevFull", fd2_on_dev_full, nothing},
-	{"PipeWithoutReader", fd2_on_widowed_pipe, nothing},
-	{"FullNonBlockingPipe", fd2_on_full_pipe, close_pipe},
-	{"InterruptedWrites", fd2_on_full_pipe_interrupted, stop_timer},
-};
+using FaultCase = fault_case;
 
 class StreamFault : public ::testing::TestWithParam<FaultCase> {};
 
@@ -204,15 +89,15 @@ TEST_P(StreamFault, ReturnsAndTheNextLineIsWhole)
 	StderrCapture capture;
 	int saved = dup(2);
 	void (*old_pipe)(int) = signal(SIGPIPE, SIG_IGN);
-	Fault fault;
+	struct fault fault = {};
 
-	GetParam().start(fault);
+	ASSERT_EQ(GetParam().start(&fault), 0) << "the fault could not be set up";
 	made.clear();
 	recording = true;
 	warn_through(vwarnc, EIO, "lost %s", "message");
 	warn_through(vwarnc, EIO, nullptr);
 	recording = false;
-	GetParam().stop(fault);
+	GetParam().stop(&fault);
 	EXPECT_EQ(made, std::vector<std::string>({
 		"fprintf failed", "vfprintf failed", "fwrite failed", "fprintf failed",
 		"fprintf failed", "fprintf failed"}))

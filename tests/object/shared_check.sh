@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: MIT
 # shared_check.sh: the shared library's dynamic interface.
 #
-#   shared_check.sh READELF LIBRARY
+#   shared_check.sh READELF LIBRARY LIBC
+#
+# LIBC is the C library's own shared object, as NEEDED names it.
 set -u
-readelf=$1 lib=$2
+readelf=$1 lib=$2 libc=$3
 . "$(dirname "$0")/../common/check.sh"
 
 
@@ -20,7 +22,7 @@ check "exports _vwarnc (global) and vwarnc (weak), and nothing else" \
 same=$("$readelf" --dyn-syms -W "$lib" |
     awk '$8 ~ /^_?vwarnc@@/ { print $2, $3 }' | sort -u | wc -l)
 check "both names are the same code" 1 "$same"
-check "needs the C library only" "libc.so.6" \
+check "needs the C library only" "$libc" \
     "$(awk '/\(NEEDED\)/ { gsub(/[][]/, "", $5); print $5 }' <<<"$dynamic" | tr '\n' ' ' | sed 's/ $//')"
 check "SONAME" "libvwarnc.so.1" \
     "$(awk '/\(SONAME\)/ { gsub(/[][]/, "", $5); print $5 }' <<<"$dynamic")"

@@ -15,34 +15,33 @@
  * it shows what the emulator can do without the routine.  Exits 0 when
  * the join gives PTHREAD_CANCELED and the handler ran.
  */
+#define _GNU_SOURCE
 #include <errno.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sched.h>
 #include <stdarg.h>
+#include <stdatomic.h>
 #include <stdio.h>
 #include <string.h>
+#include <time.h>
 #include <unistd.h>
-
-#include <atomic>
 
 #include "warn_through.h"
 
-namespace {
+static atomic_bool started, cancelled;
+static int use_routine;
 
-std::atomic<bool> started(false), cancelled(false);
-bool use_routine;
-
-void
+static void
 cleanup(void *ran)
 {
-	*static_cast<bool *>(ran) = true;
+	*(int *)ran = 1;
 }
 
-void *
+static void *
 looping_warner(void *ran)
 {
-	bool first = true;
+	int first = 1;
 
 	pthread_cleanup_push(cleanup, ran);
 	for (;;) {
@@ -51,17 +50,15 @@ looping_warner(void *ran)
 		else
 			fprintf(stderr, "%s: %s: %s\n", "prog", "looping", strerror(EPERM));
 		if (first) {
-			first = false;
-			started.store(true);
-			while (!cancelled.load())
+			first = 0;
+			atomic_store(&started, 1);
+			while (!atomic_load(&cancelled))
 				sched_yield();
 		}
 	}
 	pthread_cleanup_pop(0);
-	return nullptr;
+	return NULL;
 }
-
-} // namespace
 
 int
 main(int argc, char **argv)
@@ -72,30 +69,37 @@ main(int argc, char **argv)
 	}
 	use_routine = strcmp(argv[1], "routine") == 0;
 
-	// Reports go to the real fd 2; the warnings go to /dev/null.
+	/* Reports go to the real fd 2; the warnings go to /dev/null. */
 	FILE *report = fdopen(dup(2), "w");
 	int null = open("/dev/null", O_WRONLY);
-	if (report == nullptr || null == -1 || dup2(null, 2) == -1) {
+	if (report == NULL || null == -1 || dup2(null, 2) == -1) {
 		perror("cancel_loop: /dev/null");
 		return 1;
 	}
 
-	bool ran = false;
+	int ran = 0;
 	pthread_t thread;
-	void *result = nullptr;
-	if (pthread_create(&thread, nullptr, looping_warner, &ran) != 0) {
+	void *result = NULL;
+	struct timespec deadline;
+	if (pthread_create(&thread, NULL, looping_warner, &ran) != 0) {
 		fprintf(report, "cancel_loop: pthread_create failed\n");
 		return 1;
 	}
-	// Cancel it between calls, never before its first one.
-	while (!started.load())
+	/* Cancel it between calls, never before its first one. */
+	while (!atomic_load(&started))
 		sched_yield();
 	pthread_cancel(thread);
-	cancelled.store(true);
-	pthread_join(thread, &result);
-
-	const bool cancelled = result == PTHREAD_CANCELED;
+	atomic_store(&cancelled, 1);
+	/* A thread that no cancellation point stops loops for ever. */
+	clock_gettime(CLOCK_REALTIME, &deadline);
+	deadline.tv_sec += 10;
+	if (pthread_timedjoin_np(thread, &result, &deadline) != 0) {
+		fprintf(report, "%s: not cancelled in 10 s\n", argv[1]);
+		fflush(report);
+		_exit(3);
+	}
 	fprintf(report, "%s: join gave %s; the cleanup handler %s\n", argv[1],
-	    cancelled ? "PTHREAD_CANCELED" : "another value", ran ? "ran" : "did not run");
-	return cancelled && ran ? 0 : 1;
+	    result == PTHREAD_CANCELED ? "PTHREAD_CANCELED" : "another value",
+	    ran ? "ran" : "did not run");
+	return result == PTHREAD_CANCELED && ran ? 0 : 1;
 }

@@ -1,0 +1,366 @@
+/* c_runner: the line's cases, stream faults and threads, for any C library. */
+/* SPDX-License-Identifier: MIT */
+/*
+ * The GoogleTest suites need a C++ standard library, which a C library
+ * such as musl may lack here; this program needs the C library alone.
+ * It runs the same tables of cases (common/), and it is linked with
+ * --wrap for the three output calls, to see every call that the routine
+ * makes.  Expected texts come from the running C library's strerror.
+ */
+#define _GNU_SOURCE
+#include <errno.h>
+#include <pthread.h>
+#include <signal.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include "line_cases.h"
+#include "stream_faults.h"
+#include "warn_through.h"
+
+int	__real_vfprintf(FILE *, const char *, va_list);
+size_t	__real_fwrite(const void *, size_t, size_t, FILE *);
+
+static int checks, failures, skips;
+
+static void
+check(const char *what, const char *expected, const char *actual)
+{
+	checks++;
+	if (strcmp(expected, actual) == 0) {
+		printf("ok: %s\n", what);
+		return;
+	}
+	failures++;
+	printf("FAIL: %s\n  expected: \"%s\"\n  actual:   \"%s\"\n", what, expected, actual);
+}
+
+static void
+skip(const char *what, const char *reason)
+{
+	skips++;
+	printf("skipped: %s: %s\n", what, reason);
+}
+
+/* The output calls that the routine made, while recording. */
+static int recording;
+static char made[256];
+
+static void
+record(const char *call, int failed)
+{
+	if (!recording)
+		return;
+	if (made[0] != '\0')
+		strcat(made, ", ");
+	strcat(made, call);
+	strcat(made, failed ? " failed" : " worked");
+}
+
+int
+__wrap_vfprintf(FILE *stream, const char *fmt, va_list ap)
+{
+	int n = __real_vfprintf(stream, fmt, ap);
+
+	record("vfprintf", n < 0);
+	return n;
+}
+
+int
+__wrap_fprintf(FILE *stream, const char *fmt, ...)
+{
+	va_list ap;
+	int n;
+
+	va_start(ap, fmt);
+	n = __real_vfprintf(stream, fmt, ap);
+	va_end(ap);
+	record("fprintf", n < 0);
+	return n;
+}
+
+size_t
+__wrap_fwrite(const void *buf, size_t size, size_t count, FILE *stream)
+{
+	size_t n = __real_fwrite(buf, size, count, stream);
+
+	record("fwrite", n < count);
+	return n;
+}
+
+/* fd 2 on a fresh temporary file, from capture_start to capture_bytes. */
+static FILE *captured;
+static int saved_fd2 = -1;
+
+static void
+capture_start(void)
+{
+	fflush(stderr);
+	saved_fd2 = dup(2);
+	captured = tmpfile();
+	if (captured == NULL || dup2(fileno(captured), 2) != 2) {
+		printf("FAIL: fd 2 cannot be captured\n");
+		exit(1);
+	}
+	clearerr(stderr);
+}
+
+/* What fd 2 received, in a buffer of the caller's to free; restores fd 2. */
+static char *
+capture_bytes(size_t *size)
+{
+	long n;
+	char *bytes;
+
+	fflush(stderr);
+	n = lseek(fileno(captured), 0, SEEK_END);
+	bytes = malloc((size_t)n + 1);
+	if (bytes == NULL || pread(fileno(captured), bytes, (size_t)n, 0) != n) {
+		printf("FAIL: the captured bytes cannot be read\n");
+		exit(1);
+	}
+	bytes[n] = '\0';
+	dup2(saved_fd2, 2);
+	close(saved_fd2);
+	fclose(captured);
+	clearerr(stderr);
+	if (size != NULL)
+		*size = (size_t)n;
+	return bytes;
+}
+
+/* NAME: MESSAGE: TEXT\n, or NAME: TEXT\n without a message. */
+static char *
+line(const char *name, const char *message, int code)
+{
+	const char *text = strerror(code);
+	size_t size = strlen(name) + (message ? strlen(message) + 2 : 0) + strlen(text) + 4;
+	char *s = malloc(size);
+
+	if (s == NULL)
+		exit(1);
+	snprintf(s, size, "%s: %s%s%s\n", name, message ? message : "", message ? ": " : "", text);
+	return s;
+}
+
+static void
+line_cases_through_both_names(void)
+{
+	size_t i;
+	int by;
+
+	for (i = 0; i < sizeof(line_cases) / sizeof(line_cases[0]); i++) {
+		const struct line_case *c = &line_cases[i];
+		char what[160], *want = line(c->progname, c->message, c->code), *got;
+
+		for (by = 0; by < 2; by++) {
+			program_invocation_short_name = (char *)c->progname;
+			capture_start();
+			errno = c->errno_before;
+			warn_through(by ? _vwarnc : vwarnc, c->code, c->fmt, "a.txt", 42);
+			got = capture_bytes(NULL);
+			snprintf(what, sizeof(what), "line, %s, through %s", c->what,
+			    by ? "_vwarnc" : "vwarnc");
+			check(what, want, got);
+			free(got);
+		}
+		free(want);
+	}
+}
+
+/* The next int of a list after ROUTINE had it: "1", "2" or another. */
+static void
+next_after(warn_routine *routine, char next[16], const char *fmt, ...)
+{
+	va_list ap;
+
+	va_start(ap, fmt);
+	routine(EPERM, fmt, ap);
+	snprintf(next, 16, "%d", va_arg(ap, int));
+	va_end(ap);
+}
+
+static FILE *devnull;
+
+static void
+c_library_vfprintf(int code, const char *fmt, va_list ap)
+{
+	(void)code;
+	vfprintf(devnull, fmt, ap);
+}
+
+/*
+ * Where the caller's list stands after the call is where the C library's
+ * own vfprintf leaves it: after the message where the list is an array
+ * that vfprintf works on, where it was where vfprintf works on a copy or
+ * the list travels by value.  The routine adds no va_copy, va_end or
+ * reading of its own.
+ */
+static void
+va_list_left_as_vfprintf_leaves_it(void)
+{
+	char by_routine[16], by_vfprintf[16];
+
+	devnull = fopen("/dev/null", "w");
+	program_invocation_short_name = "prog";
+	capture_start();
+	next_after(vwarnc, by_routine, "%d", 1, 2);
+	free(capture_bytes(NULL));
+	next_after(c_library_vfprintf, by_vfprintf, "%d", 1, 2);
+	fclose(devnull);
+	printf("the next argument after the message: %s after vwarnc, %s after vfprintf\n",
+	    by_routine, by_vfprintf);
+	check("the caller's va_list stands where the C library's vfprintf leaves it",
+	    by_vfprintf, by_routine);
+}
+
+static void
+stream_faults(void)
+{
+	size_t i;
+	void (*old_pipe)(int) = signal(SIGPIPE, SIG_IGN);
+
+	for (i = 0; i < sizeof(fault_cases) / sizeof(fault_cases[0]); i++) {
+		const struct fault_case *c = &fault_cases[i];
+		struct fault fault;
+		char what[160], *want, *got;
+		int saved;
+
+		memset(&fault, 0, sizeof(fault));
+		program_invocation_short_name = "prog";
+		capture_start();
+		saved = dup(2);
+		if (c->start(&fault) != 0) {
+			printf("FAIL: %s: the fault could not be set up\n", c->what);
+			failures++;
+			continue;
+		}
+		made[0] = '\0';
+		recording = 1;
+		warn_through(vwarnc, EIO, "lost %s", "message");
+		warn_through(vwarnc, EIO, NULL);
+		recording = 0;
+		c->stop(&fault);
+		dup2(saved, 2);
+		close(saved);
+		clearerr(stderr);
+		snprintf(what, sizeof(what), "stream fault %s: every step is attempted", c->what);
+		check(what, "fprintf failed, vfprintf failed, fwrite failed, fprintf failed, "
+		    "fprintf failed, fprintf failed", made);
+
+		warn_through(vwarnc, ENOENT, "kept %d", 7);
+		got = capture_bytes(NULL);
+		want = line("prog", "kept 7", ENOENT);
+		snprintf(what, sizeof(what), "stream fault %s: the next line is whole", c->what);
+		check(what, want, got);
+		free(want);
+		free(got);
+	}
+	signal(SIGPIPE, old_pipe);
+}
+
+static void
+long_message(void)
+{
+	size_t i, size = (size_t)6 << 20;
+	char *message = malloc(size + 1), *want, *got;
+
+	if (message == NULL)
+		exit(1);
+	for (i = 0; i < size; i++)
+		message[i] = i % 4099 == 0 ? (char)('a' + i % 26) : 'x';
+	message[size] = '\0';
+	program_invocation_short_name = "prog";
+	capture_start();
+	warn_through(vwarnc, E2BIG, "%s", message);
+	got = capture_bytes(NULL);
+	want = line("prog", message, E2BIG);
+	checks++;
+	if (strcmp(want, got) == 0) {
+		printf("ok: a 6 MiB message arrives whole\n");
+	} else {
+		failures++;
+		printf("FAIL: a 6 MiB message arrives whole: the line was cut or changed\n");
+	}
+	free(message);
+	free(want);
+	free(got);
+}
+
+enum { threads = 16, calls_each = 2000 };
+
+static void *
+warner(void *arg)
+{
+	int t = (int)(size_t)arg, i;
+
+	for (i = 0; i < calls_each; i++)
+		warn_through(vwarnc, EPERM, "thread %02d call %05d", t, i);
+	return NULL;
+}
+
+/*
+ * The pieces of a line reach the stream by separate calls; each piece
+ * must arrive whole and once, though pieces of other lines may fall
+ * between them.  Each piece starts with a byte that no other starts with.
+ */
+static void
+threads_lose_and_mangle_nothing(void)
+{
+	static unsigned char seen[threads][calls_each];
+	const char *text = strerror(EPERM);
+	size_t text_size = strlen(text), message_size = strlen("thread 00 call 00000");
+	size_t at = 0, size, names = 0, separators = 0, texts = 0, messages = 0;
+	pthread_t pool[threads];
+	char *out, bad[96] = "";
+	int t, i, whole = 1;
+
+	program_invocation_short_name = "prog";
+	capture_start();
+	for (t = 0; t < threads; t++)
+		pthread_create(&pool[t], NULL, warner, (void *)(size_t)t);
+	for (t = 0; t < threads; t++)
+		pthread_join(pool[t], NULL);
+	out = capture_bytes(&size);
+	while (at < size && whole) {
+		if (strncmp(out + at, "prog: ", 6) == 0) {
+			names++, at += 6;
+		} else if (strncmp(out + at, ": ", 2) == 0) {
+			separators++, at += 2;
+		} else if (strncmp(out + at, text, text_size) == 0 && out[at + text_size] == '\n') {
+			texts++, at += text_size + 1;
+		} else if (sscanf(out + at, "thread %2d call %5d", &t, &i) == 2 &&
+		    t >= 0 && t < threads && i >= 0 && i < calls_each && !seen[t][i]) {
+			seen[t][i] = 1, messages++, at += message_size;
+		} else {
+			snprintf(bad, sizeof(bad), "a broken or repeated piece at byte %zu", at);
+			whole = 0;
+		}
+	}
+	free(out);
+	snprintf(bad + strlen(bad), sizeof(bad) - strlen(bad), "%zu %zu %zu %zu",
+	    names, separators, texts, messages);
+	check("16 threads of 2000 lines: every piece arrives whole and once",
+	    "32000 32000 32000 32000", bad);
+}
+
+int
+main(void)
+{
+	const char *emulator = getenv("VWARNC_EMULATOR");
+
+	line_cases_through_both_names();
+	va_list_left_as_vfprintf_leaves_it();
+	stream_faults();
+	long_message();
+	if (emulator != NULL && strcmp(emulator, "qemu-i386") == 0)
+		skip("threads", "qemu-i386 livelocks on any lock that two threads contend "
+		    "for (a bare pthread mutex included)");
+	else
+		threads_lose_and_mangle_nothing();
+	printf("%d passed, %d failed, %d skipped\n", checks - failures, failures, skips);
+	return failures != 0 ? 1 : skips != 0 ? 77 : 0;
+}
