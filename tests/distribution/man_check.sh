@@ -4,22 +4,26 @@
 # line that its example shows is the line that the routine prints, and
 # its synopsis declares what the header declares.
 #
-#   man_check.sh MANDOC PAGE EXAMPLE CXX INCLUDE_DIR
+#   man_check.sh MANDOC PAGE EXAMPLE CXX INCLUDE_DIR VERSION
 #
 # EXAMPLE is the page's example as a program; it is run as "prog" in an
 # empty folder, so that its open of a.txt fails.
 set -u
-mandoc=$1 page=$2 example=$3 cxx=$4 inc=$5
+mandoc=$1 page=$2 example=$3 cxx=$4 inc=$5 version=$6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../common/check.sh"
 
 # Without a mandoc.db, mandoc notes for each cross-reference found on disk
 # that the machine's database lacks it: a remark on the machine, not the page.
+# The page names its own library in .Os, deliberately: man-db would fill
+# an empty one with a system's name.  mandoc's style note on it is the
+# one thing it may say.
 "$mandoc" -Tlint "$page" >"$work/lint" 2>&1
 status=$?
 check "mandoc -Tlint has nothing to report" "exit 0:" \
-    "exit $status:$(grep -v 'outdated mandoc.db lacks .* entry' "$work/lint")"
+    "exit $([ $status -le 1 ] && echo 0 || echo $status):$(grep -v -e 'outdated mandoc.db lacks .* entry' \
+	-e 'STYLE: operating system explicitly specified: Os vwarnc' "$work/lint")"
 
 # The page as a reader sees it, one paragraph a line; lint does not see a
 # word that mdoc took for a macro, the rendered text does.
@@ -28,13 +32,17 @@ shown=$(sed -n 's/.* prints "\(.*\)":$/\1/p' "$work/page")
 printed=$(cd "$work" && (exec -a prog "$example") 2>&1)
 check "the example shows what the routine prints" "$printed" "$shown"
 
-# The synopsis, as declarations beside the header's: in C++ a C function
+# The synopsis, as declarations beside the headers': in C++ a C function
 # declared again with other parameters is an error, not an overload.
-synopsis=$(sed -n '/^SYNOPSIS$/,/^[A-Z]/{/^ /p}' "$work/page" | sed 's/^ *//' | tr '\n' ' ')
-check "the synopsis includes <err.h>" "#include <err.h>" "${synopsis%%>*}>"
-decl=${synopsis#*> }
-printf '#include <err.h>\nextern "C" {\n%s\n}\n' "$decl" >"$work/synopsis.cpp"
-check "the synopsis declares what the header does: $decl" compiles \
-    "$("$cxx" -fsyntax-only -I"$inc" "$work/synopsis.cpp" 2>&1 && echo compiles)"
+synopsis=$(sed -n '/^SYNOPSIS$/,/^[A-Z]/{/^ /p}' "$work/page" | sed 's/^ *//')
+check "the synopsis includes <vwarnc.h>, or the <err.h> overlay" "#include <vwarnc.h>|#include <err.h>|" \
+    "$(grep '^#include' <<<"$synopsis" | tr '\n' '|')"
+decls=$(grep -A1 -x 'void' <<<"$synopsis" | grep -v '^--$' | paste -sd' ' | sed 's/; void /;\nvoid /g')
+printf '#include <vwarnc.h>\n#include <err.h>\nextern "C" {\n%s\n}\n' "$decls" >"$work/synopsis.cpp"
+check "the synopsis declares what the headers do: $(head -1 <<<"$decls")" "2 compile" \
+    "$(grep -c '^void vwarnc(' <<<"$decls") $("$cxx" -fsyntax-only -I"$inc" "$work/synopsis.cpp" 2>&1 && echo compile)"
 
+# The header and footer name the library and its version.
+check "the page names the library and its version" "vwarnc $version" \
+    "$(sed -n 's/^\.Os //p' "$page")"
 finish
