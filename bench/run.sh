@@ -1,6 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# run.sh: the benchmark table: vwarnc beside the floor and the alternatives.
+# run.sh: the benchmark table: vwarnc beside the floor and the alternatives
+# (bench/README.md).
 #
 # Times are the median of repetitions (Google Benchmark); instructions are
 # callgrind's exact count inside the measured loop; writes are the write
