@@ -315,7 +315,7 @@ threads_lose_and_mangle_nothing(void)
 	size_t text_size = strlen(text), message_size = strlen("thread 00 call 00000");
 	size_t at = 0, size, names = 0, separators = 0, texts = 0, messages = 0;
 	pthread_t pool[threads];
-	char *out, bad[96] = "";
+	char *out, bad[96] = "", piece[32];
 	int t, i, whole = 1;
 
 	program_invocation_short_name = "prog";
@@ -332,7 +332,10 @@ threads_lose_and_mangle_nothing(void)
 			separators++, at += 2;
 		} else if (strncmp(out + at, text, text_size) == 0 && out[at + text_size] == '\n') {
 			texts++, at += text_size + 1;
-		} else if (sscanf(out + at, "thread %2d call %5d", &t, &i) == 2 &&
+		} else if (size - at >= message_size &&
+		    /* sscanf reads a copy: it measures all of its string first */
+		    (memcpy(piece, out + at, message_size), piece[message_size] = '\0',
+		    sscanf(piece, "thread %2d call %5d", &t, &i) == 2) &&
 		    t >= 0 && t < threads && i >= 0 && i < calls_each && !seen[t][i]) {
 			seen[t][i] = 1, messages++, at += message_size;
 		} else {
