@@ -11,13 +11,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/build_and_test.sh
-usage() {
-	echo "usage: bench/run.sh    (the table on standard output; takes a few minutes)"
-}
-case ${1:-} in
--h|--help) usage; exit 0 ;;
-esac
-[ $# -eq 0 ] || { echo "error: unknown argument '$1'" >&2; usage >&2; exit 2; }
+no_arguments "bench/run.sh    (the table on standard output; takes a few minutes)" "$@"
 writable build || exit 1
 scripts/setup.sh cmake make g++ git libbenchmark-dev valgrind strace \
     g++-powerpc-linux-gnu binutils-powerpc-linux-gnu

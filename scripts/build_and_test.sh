@@ -76,6 +76,20 @@ writable() {
 	return 1
 }
 
+# no_arguments USAGE ARG...: for a script that takes no argument: exits
+# with USAGE on -h or --help, and refuses any argument with it
+no_arguments() {
+	local usage=$1
+	shift
+	case ${1:-} in
+	-h|--help) echo "usage: $usage"; exit 0 ;;
+	esac
+	[ $# -eq 0 ] && return
+	echo "error: unknown argument '$1'" >&2
+	echo "usage: $usage" >&2
+	exit 2
+}
+
 # known WHAT NAME VALID...: fails, naming NAME and the valid ones, unless
 # NAME is one of them.
 known() {

@@ -11,13 +11,7 @@
 set -u
 cd "$(dirname "$0")/.."
 . scripts/build_and_test.sh
-usage() {
-	echo "usage: scripts/package.sh    (DEB_BUILD_OPTIONS=nocheck: without the tests)"
-}
-case ${1:-} in
--h|--help) usage; exit 0 ;;
-esac
-[ $# -eq 0 ] || { echo "error: unknown argument '$1'" >&2; usage >&2; exit 2; }
+no_arguments "scripts/package.sh    (DEB_BUILD_OPTIONS=nocheck: without the tests)" "$@"
 writable build || exit 1
 writable . || exit 1
 scripts/setup.sh dpkg-dev debhelper lintian fakeroot || exit 1

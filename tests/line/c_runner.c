@@ -20,9 +20,7 @@
 #include "line_cases.h"
 #include "stream_faults.h"
 #include "warn_through.h"
-
-int	__real_vfprintf(FILE *, const char *, va_list);
-size_t	__real_fwrite(const void *, size_t, size_t, FILE *);
+#include "wrapped_output.h"
 
 static int checks, failures, skips;
 
@@ -49,8 +47,8 @@ skip(const char *what, const char *reason)
 static int recording;
 static char made[256];
 
-static void
-record(const char *call, int failed)
+void
+output_called(const char *call, int failed)
 {
 	if (!recording)
 		return;
@@ -58,37 +56,6 @@ record(const char *call, int failed)
 		strcat(made, ", ");
 	strcat(made, call);
 	strcat(made, failed ? " failed" : " worked");
-}
-
-int
-__wrap_vfprintf(FILE *stream, const char *fmt, va_list ap)
-{
-	int n = __real_vfprintf(stream, fmt, ap);
-
-	record("vfprintf", n < 0);
-	return n;
-}
-
-int
-__wrap_fprintf(FILE *stream, const char *fmt, ...)
-{
-	va_list ap;
-	int n;
-
-	va_start(ap, fmt);
-	n = __real_vfprintf(stream, fmt, ap);
-	va_end(ap);
-	record("fprintf", n < 0);
-	return n;
-}
-
-size_t
-__wrap_fwrite(const void *buf, size_t size, size_t count, FILE *stream)
-{
-	size_t n = __real_fwrite(buf, size, count, stream);
-
-	record("fwrite", n < count);
-	return n;
 }
 
 /* fd 2 on a fresh temporary file, from capture_start to capture_bytes. */

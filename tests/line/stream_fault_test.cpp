@@ -9,63 +9,21 @@
 
 #include "stderr_capture.h"
 #include "stream_faults.h"
-
-// The library's stream calls reach the real stream through these
-// (the test is linked with --wrap for each): every call that the routine
-// makes is recorded with whether it failed, so that a routine which
-// stopped at its first failed write cannot pass.
-extern "C" {
-int	__real_vfprintf(FILE *, const char *, va_list);
-size_t	__real_fwrite(const void *, size_t, size_t, FILE *);
-}
+#include "wrapped_output.h"
 
 namespace {
 
 bool recording;
 std::vector<std::string> made;
 
-void
-record(const char *call, bool failed)
+} // namespace
+
+extern "C" void
+output_called(const char *call, int failed)
 {
 	if (recording)
 		made.push_back(std::string(call) + (failed ? " failed" : " worked"));
 }
-
-} // namespace
-
-extern "C" {
-
-int
-__wrap_vfprintf(FILE *stream, const char *fmt, va_list ap)
-{
-	int n = __real_vfprintf(stream, fmt, ap);
-
-	record("vfprintf", n < 0);
-	return n;
-}
-
-int
-__wrap_fprintf(FILE *stream, const char *fmt, ...)
-{
-	va_list ap;
-
-	va_start(ap, fmt);
-	int n = __real_vfprintf(stream, fmt, ap);
-	va_end(ap);
-	record("fprintf", n < 0);
-	return n;
-}
-
-size_t
-__wrap_fwrite(const void *buf, size_t size, size_t count, FILE *stream)
-{
-	size_t n = __real_fwrite(buf, size, count, stream);
-
-	record("fwrite", n < count);
-	return n;
-}
-
-} // extern "C"
 
 namespace {
 

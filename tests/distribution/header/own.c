@@ -1,22 +1,18 @@
 /* own.c: <vwarnc.h> alone declares vwarnc, for C callers. */
 /* SPDX-License-Identifier: MIT */
 #include <vwarnc.h>
-#include <errno.h>
 #include <stddef.h>
 
-void	say(int, const char *, ...)
+/* A list handed on, as check.c's wrapper hands on its own. */
+void	pass_on(int, const char *, va_list)
 #if defined(__GNUC__)
-    __attribute__((__format__(__printf__, 2, 3)))
+    __attribute__((__format__(__printf__, 2, 0)))
 #endif
     ;
 
 void
-say(int code, const char *fmt, ...)
+pass_on(int code, const char *fmt, va_list ap)
 {
-	va_list ap;
-
-	va_start(ap, fmt);
 	vwarnc(code, fmt, ap);
-	va_end(ap);
 	vwarnc(code, NULL, ap);
 }
