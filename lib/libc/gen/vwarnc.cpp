@@ -25,5 +25,5 @@ _vwarnc(int code, const char *fmt, va_list ap)
 }
 
 /* A program may define vwarnc itself; _vwarnc still names this one. */
-void	vwarnc(int, const char *, va_list)
+extern "C" void	vwarnc(int, const char *, va_list)
 	    __attribute__((__weak__, __alias__("_vwarnc")));
