@@ -5,6 +5,16 @@
 
 #include <stdarg.h>
 
+/*
+ * The library's version, for #if; every build reads it from here.
+ * VWARNC_VERSION is major * 10000 + minor * 100 + patch.
+ */
+#define VWARNC_VERSION_MAJOR	1
+#define VWARNC_VERSION_MINOR	0
+#define VWARNC_VERSION_PATCH	0
+#define VWARNC_VERSION	(VWARNC_VERSION_MAJOR * 10000 + \
+	    VWARNC_VERSION_MINOR * 100 + VWARNC_VERSION_PATCH)
+
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -1,9 +1,11 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # dist.sh: the release tarball of the checked-out commit.  It carries the
-# module's revision written down, for a build that has no history.
+# module's revision written down, for a build that has no history.  Its
+# SHA-256 lies beside it, as sha256sum writes it, for recipes to pin.
 #
-#   scripts/dist.sh [OUT_DIR]     (default: build; writes vwarnc-VERSION.tar.xz)
+#   scripts/dist.sh [OUT_DIR]     (default: build; writes vwarnc-VERSION.tar.xz
+#                                  and vwarnc-VERSION.tar.xz.sha256)
 set -u
 usage() {
 	echo "usage: scripts/dist.sh [OUT_DIR]    (default: build)"
@@ -12,7 +14,7 @@ case ${1:-} in
 -h|--help) usage; exit 0 ;;
 -*) echo "error: unknown option '$1'" >&2; usage >&2; exit 2 ;;
 esac
-[ $# -le 1 ] || { usage >&2; exit 2; }
+[ $# -le 1 ] || { echo "error: unexpected argument '$2'" >&2; usage >&2; exit 2; }
 out=$(realpath -m "${1:-build}")
 cd "$(dirname "$0")/.."
 scripts/setup.sh git cmake xz-utils || exit 1
@@ -25,7 +27,7 @@ if ! git diff --quiet HEAD; then
 	echo "error: uncommitted changes: a release is made of a commit; commit or stash them" >&2
 	exit 1
 fi
-version=$(sed -n 's/^project(vwarnc VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(scripts/version.sh) || exit 1
 name=vwarnc-$version
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -36,4 +38,6 @@ mkdir -p "$out"
 # compresses the same way every time.
 git archive --format=tar --prefix="$name/cmake/" --add-file="$work/rcsid.txt" \
     --prefix="$name/" HEAD | xz -9 -T1 >"$out/$name.tar.xz" || exit 1
+(cd "$out" && sha256sum "$name.tar.xz" >"$name.tar.xz.sha256") || exit 1
 echo "$out/$name.tar.xz: $(cat "$work/rcsid.txt")"
+echo "$out/$name.tar.xz.sha256: $(cut -d' ' -f1 "$out/$name.tar.xz.sha256")"

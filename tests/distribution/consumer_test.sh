@@ -6,9 +6,11 @@
 #                    [TOOLCHAIN [EMULATOR...]]
 #
 # Installs BUILD_DIR (its configuration CONFIG, if not "") into a fresh
-# prefix, then builds a C and a C++ program through pkg-config and through
-# find_package, linked statically where STATIC is ON and dynamically where
-# SHARED is ON, and runs each (under EMULATOR, if given).  CXX "-": the
+# prefix and moves the tree elsewhere, then builds a C and a C++ program
+# through pkg-config and through find_package, linked statically where
+# STATIC is ON and dynamically where SHARED is ON, and runs each (under
+# EMULATOR, if given).  Each program checks, by #if, that the header's
+# version macros are the version that pkg-config or find_package found.  CXX "-": the
 # target has no C++ standard library, and the C++ programs are left out.
 set -u
 cmake=$1 readelf=$2 build=$3 src=$4 cc=$5 cxx=$6 static=$7 shared=$8 config=$9
@@ -39,9 +41,13 @@ run() {	# run PROGRAM LANGUAGE static|shared: its warnings, line for line
 	    "$(tr '\n' '|' <"$work/stderr")"
 }
 
-prefix=$work/prefix
-"$cmake" --install "$build" ${config:+--config "$config"} --prefix "$prefix" >"$work/install.log" ||
+# Installed to one prefix, used from another: nothing may name the first.
+staged=$work/installed
+prefix=$work/moved
+"$cmake" --install "$build" ${config:+--config "$config"} --prefix "$staged" >"$work/install.log" ||
     { cat "$work/install.log"; exit 1; }
+mv "$staged" "$prefix"
+check "the moved install names its first prefix nowhere" "" "$(grep -rlF "$staged" "$prefix")"
 (cd "$prefix" && find . | sort)
 pcdir=$(dirname "$(find "$prefix" -name vwarnc.pc)")
 libdir=$(dirname "$(find "$prefix" -name 'libvwarnc.*' | head -1)")
@@ -52,18 +58,20 @@ export PKG_CONFIG_LIBDIR=$pcdir
 echo "pkg-config --cflags: $(pkg-config --cflags vwarnc)"
 echo "pkg-config --libs: $(pkg-config --libs vwarnc)"
 echo "pkg-config --static --libs: $(pkg-config --static --libs vwarnc)"
+IFS=. read -r major minor patch <<<"$(pkg-config --modversion vwarnc)"
+want=(-DWANT_MAJOR="$major" -DWANT_MINOR="$minor" -DWANT_PATCH="$patch")
 mkdir "$work/pc"
 langs="C C++"
 [ "$cxx" = - ] && langs=C
 for lang in $langs; do
 	if [ $lang = C ]; then compiler=$cc main=main.c tag=c; else compiler=$cxx main=main.cpp tag=cxx; fi
 	if [ "$static" = ON ]; then
-		$compiler -static $(pkg-config --cflags vwarnc) "$src/$main" \
+		$compiler -static "${want[@]}" $(pkg-config --cflags vwarnc) "$src/$main" \
 		    $(pkg-config --static --libs vwarnc) -o "$work/pc/pc_${tag}_static"
 		run "$work/pc/pc_${tag}_static" $lang static
 	fi
 	if [ "$shared" = ON ]; then
-		$compiler $(pkg-config --cflags vwarnc) "$src/$main" \
+		$compiler "${want[@]}" $(pkg-config --cflags vwarnc) "$src/$main" \
 		    $(pkg-config --libs vwarnc) -Wl,-rpath,"$libdir" \
 		    -o "$work/pc/pc_${tag}_shared"
 		run "$work/pc/pc_${tag}_shared" $lang shared

@@ -3,12 +3,14 @@
 # install_test.sh: what an install lays out, component by component, and
 # what the pkg-config file says of where it lies.
 #
-#   install_test.sh CMAKE BUILD_DIR STATIC SHARED LIBDIR INCLUDEDIR MANDIR CONFIG VERSION
+#   install_test.sh CMAKE BUILD_DIR STATIC SHARED LIBDIR INCLUDEDIR MANDIR DOCDIR CONFIG
+#                   VERSION
 #
 # CONFIG is the configuration to install, as ctest -C or the build type
 # names it ("Release", "None"; "" when none is set).
 set -u
-cmake=$1 build=$2 static=$3 shared=$4 libdir=$5 includedir=$6 mandir=$7 config=$8 version=$9
+cmake=$1 build=$2 static=$3 shared=$4 libdir=$5 includedir=$6 mandir=$7 docdir=$8 config=$9
+version=${10}
 # The CMake package's per-configuration file is named after it.
 file_config=$(tr '[:upper:]' '[:lower:]' <<<"${config:-noconfig}")
 work=$(mktemp -d)
@@ -44,11 +46,16 @@ if [ "$static" = ON ]; then
 	dev="$dev
 $libdir/libvwarnc.a"
 fi
+# The licence goes with the shared library, or with the static one alone.
 if [ "$shared" = ON ]; then
-	runtime="$libdir/libvwarnc.so.1
-$libdir/libvwarnc.so.1.0.0"
+	runtime="$libdir/libvwarnc.so.${version%%.*}
+$libdir/libvwarnc.so.$version
+$docdir/LICENSE"
 	dev="$dev
 $libdir/libvwarnc.so"
+else
+	dev="$dev
+$docdir/LICENSE"
 fi
 dev=$(sort <<<"$dev")
 everything=$(printf '%s\n%s\n' "$runtime" "$dev" | sed '/^$/d' | sort)
@@ -56,13 +63,27 @@ everything=$(printf '%s\n%s\n' "$runtime" "$dev" | sed '/^$/d' | sort)
 manifest=$(install "$work/all")
 check "an install lays out every file and link" "$everything" "$(tree "$work/all")"
 check "the manifest lists every one of them, links included" "$everything" "$manifest"
-check "the .pc file names the prefix given to --install" "prefix=$work/all" \
-    "$(grep '^prefix=' "$work/all/$libdir/pkgconfig/vwarnc.pc")"
+check "the licence is LICENSE" "" "$(cmp "$(dirname "$0")/../../LICENSE" "$work/all/$docdir/LICENSE")"
 check "_vwarnc.3 is a link to vwarnc.3" vwarnc.3 \
     "$(readlink "$work/all/$mandir/man3/_vwarnc.3")"
+# pkg-config's paths, each resolved: the .pc file finds them from its own
+# place, as a moved tree needs.
+resolved() {	# resolved FLAG...: each -I and -L folder as realpath gives it
+	local flag
+	for flag; do
+		case $flag in
+		-[IL]*) printf '%s%s|' "${flag:0:2}" "$(realpath -m "${flag:2}")" ;;
+		*) printf '%s|' "$flag" ;;
+		esac
+	done
+}
 if command -v pkg-config >/dev/null; then
-	check "pkg-config gives tidy paths" "-I$work/all/$includedir/vwarnc -I$work/all/$includedir -L$work/all/$libdir -lvwarnc" \
-	    "$(PKG_CONFIG_LIBDIR=$work/all/$libdir/pkgconfig pkg-config --cflags --libs vwarnc | sed "s/ *$//")"
+	eval "set -- $(PKG_CONFIG_LIBDIR=$work/all/$libdir/pkgconfig pkg-config --cflags --libs vwarnc)"
+	check "pkg-config's flags name the install's folders, the overlay's first" \
+	    "-I$work/all/$includedir/vwarnc|-I$work/all/$includedir|-L$work/all/$libdir|-lvwarnc|" \
+	    "$(resolved "$@")"
+	check "the .pc file names no folder of the install" "" \
+	    "$(grep -F "$work/all" "$work/all/$libdir/pkgconfig/vwarnc.pc")"
 	check "pkg-config gives the project's version" "$version" \
 	    "$(PKG_CONFIG_LIBDIR=$work/all/$libdir/pkgconfig pkg-config --modversion vwarnc)"
 fi
@@ -73,23 +94,22 @@ if command -v pkg-config >/dev/null; then
 	eval "set -- $(PKG_CONFIG_LIBDIR="$work/with blank/$libdir/pkgconfig" pkg-config --cflags --libs vwarnc)"
 	check "under a prefix with a blank, pkg-config's flags split whole" \
 	    "-I$work/with blank/$includedir/vwarnc|-I$work/with blank/$includedir|-L$work/with blank/$libdir|-lvwarnc|" \
-	    "$(printf '%s|' "$@")"
+	    "$(resolved "$@")"
 fi
 (cd "$work/all" && xargs rm -f <<<"$manifest")
 check "removing what the manifest lists leaves nothing" "" "$(tree "$work/all")"
 
 if [ "$shared" = ON ]; then
 	install "$work/runtime" --component Runtime >/dev/null
-	check "Runtime: the shared library's versioned files" "$runtime" "$(tree "$work/runtime")"
+	check "Runtime: the shared library's versioned files, the licence" "$runtime" "$(tree "$work/runtime")"
 fi
 install "$work/dev" --component Development >/dev/null
 check "Development: header, archive, .so link, .pc, CMake package, manual" \
     "$dev" "$(tree "$work/dev")"
 
-# Under DESTDIR, the .pc file names the prefix without DESTDIR.
+# Under DESTDIR, nothing installed names the staging folder.
 DESTDIR=$work/stage "$cmake" --install "$build" ${config:+--config "$config"} --prefix /opt/vw >"$work/log" 2>&1 ||
     cat "$work/log"
-check "under DESTDIR, the .pc file names the prefix alone" "prefix=/opt/vw" \
-    "$(grep '^prefix=' "$work/stage/opt/vw/$libdir/pkgconfig/vwarnc.pc")"
+check "under DESTDIR, no installed file names it" "" "$(grep -rlF "$work/stage" "$work/stage")"
 
 finish

@@ -32,8 +32,9 @@ check "debian/copyright's MIT text is LICENSE's" \
     "$(awk 'prev == "" && $0 == "License: MIT" { on = 1; prev = $0; next }
 	on && /^ / { sub(/^ \.?/, ""); print; next } { on = 0; prev = $0 }' "$copyright" | words)"
 
-# Sources are what is not data or prose: not the fuzz corpus, the ABI
-# baseline, LICENSE, the Markdown pages, .gitignore or the Debian files.
+# Sources are what is not data or prose: not the fuzz corpus, the revision
+# that a release writes down (cmake/rcsid.txt), the ABI baseline, LICENSE,
+# the Markdown pages, .gitignore or the Debian files.
 # In a checkout the project's files are those under version control, not
 # whatever else lies in the folder.
 if git -C "$src" rev-parse --show-toplevel >/dev/null 2>&1; then
@@ -42,7 +43,7 @@ else
 	files=$(cd "$src" && find . -path './build*' -prune -o -path './obj-*' -prune -o -type f -print |
 	    sed 's|^\./||')
 fi
-missing=$(cd "$src" && grep -vE '^(tests/line/fuzz/corpus/|debian/|LICENSE$|\.gitignore$|.*\.md$|.*\.abi$)' <<<"$files" |
+missing=$(cd "$src" && grep -vE '^(tests/line/fuzz/corpus/|cmake/rcsid\.txt$|debian/|LICENSE$|\.gitignore$|.*\.md$|.*\.abi$)' <<<"$files" |
     sort | while read -r f; do
 	# The licence's line, alone in a comment of the file's own kind.
 	head -3 "$f" | grep -qxE '(# |/\* |\.\\" )SPDX-License-Identifier: MIT( \*/)?' || echo "$f"

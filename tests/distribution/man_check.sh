@@ -42,7 +42,7 @@ printf '#include <vwarnc.h>\n#include <err.h>\nextern "C" {\n%s\n}\n' "$decls" >
 check "the synopsis declares what the headers do: $(head -1 <<<"$decls")" "2 compile" \
     "$(grep -c '^void vwarnc(' <<<"$decls") $("$cxx" -fsyntax-only -I"$inc" "$work/synopsis.cpp" 2>&1 && echo compile)"
 
-# The header and footer name the library and its version.
-check "the page names the library and its version" "vwarnc $version" \
-    "$(sed -n 's/^\.Os //p' "$page")"
+# The footer names the library and its version, as a reader sees it.
+check "the page's footer names the library and its version" "vwarnc $version" \
+    "$(sed '/^$/d' "$work/page" | tail -1 | awk '{ print $1, $2 }')"
 finish

@@ -51,7 +51,8 @@ check "dpkg installs both" "libvwarnc-dev libvwarnc1 " "$(installed)"
 # what Debian strips: no symbol table or debug sections in the shared
 # library, no debug sections in the archive, no .comment in either.
 libdir=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-for f in "$libdir/libvwarnc.so.1.0.0" "$libdir/libvwarnc.a"; do
+# A native package: its version is the upstream one, the library's.
+for f in "$libdir/libvwarnc.so.${version%-*}" "$libdir/libvwarnc.a"; do
 	name=$(basename "$f")
 	ident "$f"
 	check "$name carries the module's revision" 1 \
@@ -69,8 +70,10 @@ done
 expected() {	# the program's warnings, as one line
 	echo "$1: from $2: No such file or directory|$1: internal, from $2: No such file or directory|$1: and the host's warnx|"
 }
+IFS=. read -r major minor patch <<<"$(pkg-config --modversion vwarnc)"
 # shellcheck disable=SC2046
-cc $(pkg-config --cflags vwarnc) "$src/main.c" $(pkg-config --libs vwarnc) -o "$work/pc_app"
+cc -DWANT_MAJOR="$major" -DWANT_MINOR="$minor" -DWANT_PATCH="$patch" \
+    $(pkg-config --cflags vwarnc) "$src/main.c" $(pkg-config --libs vwarnc) -o "$work/pc_app"
 echo "pkg-config --cflags --libs: $(pkg-config --cflags --libs vwarnc)"
 # /lib may be a link to /usr/lib: compare where the paths lead.
 check "the pkg-config program loads the system's shared library" \

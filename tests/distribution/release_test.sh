@@ -28,8 +28,9 @@ library() {
 	    env "$@" cmake --build "$to" >>"$to.log" 2>&1 || { tail -20 "$to.log"; return 1; }
 }
 
+version=$("$src/scripts/version.sh") || exit 1
 revision() {	# revision BUILD: the revision strings of its two libraries
-	ident -q "$1/libvwarnc.so.1.0.0" "$1/libvwarnc.a" | sed -n 's/^ *\(\$Id: \)/\1/p' | sort -u
+	ident -q "$1/libvwarnc.so.$version" "$1/libvwarnc.a" | sed -n 's/^ *\(\$Id: \)/\1/p' | sort -u
 }
 
 # differs A B: nothing, or what differs between two files
@@ -56,8 +57,9 @@ check "a build from git carries a revision" 1 \
     "$(grep -cE '^\$Id: vwarnc\.cpp,v 1\.[0-9]+ .* Exp \$$' <<<"$from_git")"
 
 tarball=$("$a/scripts/dist.sh" "$work/dist" | sed -n 's/: .*//p')
-check "dist.sh writes vwarnc-VERSION.tar.xz" "vwarnc-$(sed -n 's/^project(vwarnc VERSION \([0-9.]*\).*/\1/p' "$a/CMakeLists.txt").tar.xz" \
-    "$(basename "$tarball")"
+check "dist.sh writes vwarnc-VERSION.tar.xz" "vwarnc-$version.tar.xz" "$(basename "$tarball")"
+check "and its checksum beside it, which sha256sum -c accepts" "vwarnc-$version.tar.xz: OK" \
+    "$(cd "$(dirname "$tarball")" && sha256sum -c "vwarnc-$version.tar.xz.sha256" 2>&1)"
 tar -C "$work/dist" -xJf "$tarball"
 unpacked=$(find "$work/dist" -mindepth 1 -maxdepth 1 -type d)
 check "the tarball holds no history" "" "$(find "$unpacked" -name .git)"
@@ -74,7 +76,7 @@ check "a build from the Debian source package carries git's revision" "$from_git
 # Two CMake builds, from clones in other folders, in other zones and locales.
 library "$a" "$work/a-build" TZ=UTC LC_ALL=C || exit 1
 library "$b" "$work/b/deeper/build-2" TZ=XYZ-14 LC_ALL=C.UTF-8 || exit 1
-for f in libvwarnc.so.1.0.0 libvwarnc.a; do
+for f in "libvwarnc.so.$version" libvwarnc.a; do
 	check "CMake builds in other folders give the same $f" "" \
 	    "$(differs "$work/a-build/$f" "$work/b/deeper/build-2/$f")"
 done

@@ -41,7 +41,7 @@ refuses demo.sh target "host powerpc" hots
 # Every script answers -h and --help with its usage, and refuses an
 # option it does not know with its usage, before it does anything.
 for script in scripts/test.sh scripts/matrix.sh scripts/demo.sh scripts/package.sh \
-    scripts/dist.sh scripts/setup.sh bench/run.sh; do
+    scripts/dist.sh scripts/setup.sh scripts/version.sh bench/run.sh; do
 	for flag in -h --help; do
 		out=$("$src/$script" $flag 2>&1)
 		check "$script $flag: its usage, exit 0" "0 usage: $script" \
@@ -51,8 +51,13 @@ for script in scripts/test.sh scripts/matrix.sh scripts/demo.sh scripts/package.
 	check "$script --bogus: refused with its usage, exit 2" "2 usage: $script" \
 	    "$? $(grep '^usage:' <<<"$out" | cut -d' ' -f1-2)"
 done
-out=$("$src/scripts/package.sh" bogus 2>&1)
-check "package.sh bogus: refused with its usage, exit 2" "2 usage: scripts/package.sh" \
+for script in scripts/package.sh scripts/version.sh; do
+	out=$("$src/$script" bogus 2>&1)
+	check "$script bogus: refused with its usage, exit 2" "2 usage: $script" \
+	    "$? $(grep '^usage:' <<<"$out" | cut -d' ' -f1-2)"
+done
+out=$("$src/scripts/dist.sh" a b 2>&1)
+check "dist.sh with two folders: refused with its usage, exit 2" "2 usage: scripts/dist.sh" \
     "$? $(grep '^usage:' <<<"$out" | cut -d' ' -f1-2)"
 
 # test.sh in a copy of the scripts, with cmake, ctest and dpkg-query

@@ -7,6 +7,7 @@
 #   subproject_test.sh CMAKE SOURCE_DIR PARENTS_DIR CC CXX
 set -u
 cmake=$1 src=$2 parents=$3 cc=$4 cxx=$5
+version=$("$src/scripts/version.sh") || exit 1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../common/check.sh"
@@ -70,8 +71,8 @@ check "BUILD_SHARED_LIBS: the parent's prefix holds its program and the library"
     "bin/app include/vwarnc.h include/vwarnc/err.h include/vwarnc/err_overlay.h lib/cmake/vwarnc/vwarnc-config-version.cmake \
 lib/cmake/vwarnc/vwarnc-config.cmake lib/cmake/vwarnc/vwarnc-targets-noconfig.cmake \
 lib/cmake/vwarnc/vwarnc-targets.cmake lib/libvwarnc.so lib/libvwarnc.so.1 \
-lib/libvwarnc.so.1.0.0 lib/pkgconfig/vwarnc.pc share/man/man3/_vwarnc.3 \
-share/man/man3/vwarnc.3 " "$(installed shared)"
+lib/libvwarnc.so.$version lib/pkgconfig/vwarnc.pc share/doc/vwarnc/LICENSE \
+share/man/man3/_vwarnc.3 share/man/man3/vwarnc.3 " "$(installed shared)"
 
 # What the parent installed of the library is a package that loads.
 "$cmake" -S "$(dirname "$0")/consumer" -B "$work/shared-consumer" -DWITH_STATIC=OFF \

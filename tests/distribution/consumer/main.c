@@ -1,6 +1,7 @@
 /* main.c: a C program built against the installed library. */
 /* SPDX-License-Identifier: MIT */
 #include <err.h>
+#include "want_version.h"
 #include <errno.h>
 #include <stdarg.h>
 

@@ -1,6 +1,7 @@
 /* main.cpp: a C++ program built against the installed library. */
 /* SPDX-License-Identifier: MIT */
 #include <err.h>
+#include "want_version.h"
 
 #include <cerrno>
 #include <cstdarg>

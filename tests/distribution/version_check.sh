@@ -1,0 +1,28 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# version_check.sh: the version that the build read from <vwarnc.h> is
+# the one that scripts/version.sh reads, the Debian changelog's upstream
+# version and NEWS.md's newest entry.
+#
+#   version_check.sh SOURCE_DIR VERSION
+set -u
+src=$1 version=$2
+. "$(dirname "$0")/../common/check.sh"
+
+check "scripts/version.sh reads the version that the build read" "$version" \
+    "$("$src/scripts/version.sh" 2>&1)"
+
+# The newest entry's version, its epoch and Debian revision taken off.
+upstream=$(sed -n '1s/^vwarnc (\([^)]*\)).*/\1/p' "$src/debian/changelog" | sed 's/^[0-9]*://; s/-[^-]*$//')
+check "debian/changelog's newest entry is of this version" "$version" "$upstream"
+
+# Entries are headed "## X.Y.Z — YYYY-MM-DD"; the newest comes first.
+headings=$(grep '^## ' "$src/NEWS.md")
+check "every NEWS.md entry is headed '## X.Y.Z — YYYY-MM-DD'" "" \
+    "$(grep -vxE '## [0-9]+\.[0-9]+\.[0-9]+ — [0-9]{4}-[0-9]{2}-[0-9]{2}' <<<"$headings")"
+check "NEWS.md's first entry is of this version" "$version" \
+    "$(head -1 <<<"$headings" | cut -d' ' -f2)"
+check "NEWS.md's entries go from the newest to the oldest" \
+    "$(cut -d' ' -f2 <<<"$headings" | sort -t. -k1,1nr -k2,2nr -k3,3nr | tr '\n' ' ')" \
+    "$(cut -d' ' -f2 <<<"$headings" | tr '\n' ' ')"
+finish
