@@ -29,7 +29,7 @@ version=$(dpkg-parsechangelog -S Version)
 out=build/deb
 rm -rf "$out" && mkdir -p "$out"
 # dpkg-buildpackage leaves its results beside the source tree.
-dpkg-buildpackage -us -uc -b -tc >"$out/build.log" 2>&1
+dpkg-buildpackage -us -uc -b -tc -J >"$out/build.log" 2>&1
 status=$?
 for f in ../vwarnc_"$version"_* ../libvwarnc*_"$version"_*; do
 	[ -e "$f" ] && mv "$f" "$out/"
@@ -40,16 +40,11 @@ if [ $status -ne 0 ]; then
 	exit 1
 fi
 # The test run, and the object check under the hardening flags: the
-# only check of the calls under Debian's flags, so it must have run.
-grep -E 'tests passed|tests failed|^[0-9]+: undefined|^\s+[0-9]+ - .*\((Failed|Timeout)\)' "$out/build.log"
+# only check of the calls under Debian's flags.  debian/rules fails the
+# build if a test failed or none ran.
+grep -E 'tests passed|tests failed|No tests were found|^[0-9]+: undefined|^\s+[0-9]+ - .*\((Failed|Timeout)\)' "$out/build.log"
 case " ${DEB_BUILD_OPTIONS:-} " in
 *" nocheck "*) echo "package.sh: DEB_BUILD_OPTIONS=nocheck: the suite did not run" ;;
-*)
-	if ! grep -qE '^100% tests passed, 0 tests failed out of [1-9][0-9]*$' "$out/build.log"; then
-		echo "error: the package build did not show the suite run with no test failed" \
-		    "(see $out/build.log)" >&2
-		exit 1
-	fi ;;
 esac
 
 debs=("$out"/libvwarnc1_"$version"_*.deb "$out"/libvwarnc-dev_"$version"_*.deb)

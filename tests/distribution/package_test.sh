@@ -1,42 +1,29 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# package_test.sh: the Debian packages installed for real, used, and purged.
+# package_test.sh: the Debian packages installed for real, and purged:
+# what autopkgtest (debian/tests, run by autopkgtest.sh) cannot see.
 #
 #   package_test.sh DEB_DIR     (as root; DEB_DIR as scripts/package.sh leaves it)
 #
-# Installs libvwarnc1 and libvwarnc-dev with dpkg, builds a C program
-# through pkg-config and a CMake project through find_package against the
-# system install, runs both, purges the packages and checks that nothing of
-# them is left.
+# Checks what holds the two packages together, installs them with dpkg,
+# checks the installed binaries, purges the packages and checks that
+# nothing of them is left.  It touches nothing when DEB_DIR is missing,
+# is an option or lacks a package, or when the packages are installed.
 set -u
-debs=$1
-src=$(cd "$(dirname "$0")" && pwd)/consumer
+# shellcheck source=tests/distribution/packages.sh
+. "$(dirname "$0")/packages.sh"
+deb_dir "tests/distribution/package_test.sh DEB_DIR    (as root)" "$@"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../common/check.sh"
-
-if [ "$(id -u)" -ne 0 ]; then
-	echo "error: installing packages needs root" >&2
-	exit 1
-fi
-packages=(libvwarnc1 libvwarnc-dev)
-files=("$debs"/libvwarnc1_*.deb "$debs"/libvwarnc-dev_*.deb)
-installed() {	# the packages that dpkg knows as installed
-	dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null |
-	    awk '$1 == "installed" { print $2 }' | sort | tr '\n' ' '
-}
-# Packages that are there already are somebody's install: touch nothing.
-if [ -n "$(installed)" ]; then
-	echo "error: $(installed)already installed; this test installs and purges them," >&2
-	echo "so it stops here and leaves them as they are.  To run it, first remove them:" >&2
-	echo "  dpkg --purge ${packages[*]}" >&2
-	exit 1
-fi
+untouched_or_stop
 
 # What holds the two packages together, which lintian does not check.
 version=$(dpkg-deb -f "${files[0]}" Version)
 check "libvwarnc-dev depends on libvwarnc1 of its own version" "libvwarnc1 (= $version)" \
     "$(dpkg-deb -f "${files[1]}" Depends | tr ',' '\n' | sed 's/^ *//' | grep '^libvwarnc1\b')"
+check "libvwarnc-dev suggests manpages-dev, for the pages that the manual refers to" \
+    manpages-dev "$(dpkg-deb -f "${files[1]}" Suggests)"
 check "the symbols file names the package that builds against it" \
     "* Build-Depends-Package: libvwarnc-dev" \
     "$(dpkg-deb -I "${files[0]}" symbols | grep '^\* ')"
@@ -65,30 +52,6 @@ for f in "$libdir/libvwarnc.so.${version%-*}" "$libdir/libvwarnc.a"; do
 	[ "$name" = libvwarnc.a ] || stripped="$stripped|symtab"
 	check "$name is stripped of what Debian strips" "" \
 	    "$(readelf -SW "$f" | grep -oE " \.($stripped) " | sort -u | tr -d ' ' | tr '\n' ' ')"
-done
-
-expected() {	# the program's warnings, as one line
-	echo "$1: from $2: No such file or directory|$1: internal, from $2: No such file or directory|$1: and the host's warnx|"
-}
-IFS=. read -r major minor patch <<<"$(pkg-config --modversion vwarnc)"
-# shellcheck disable=SC2046
-cc -DWANT_MAJOR="$major" -DWANT_MINOR="$minor" -DWANT_PATCH="$patch" \
-    $(pkg-config --cflags vwarnc) "$src/main.c" $(pkg-config --libs vwarnc) -o "$work/pc_app"
-echo "pkg-config --cflags --libs: $(pkg-config --cflags --libs vwarnc)"
-# /lib may be a link to /usr/lib: compare where the paths lead.
-check "the pkg-config program loads the system's shared library" \
-    "$(readlink -f "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/libvwarnc.so.1")" \
-    "$(ldd "$work/pc_app" | awk '$1 == "libvwarnc.so.1" { print $3 }' | xargs -r readlink -f)"
-check "the pkg-config program prints its warnings" "$(expected pc_app C)" \
-    "$("$work/pc_app" 2>&1 >/dev/null | tr '\n' '|')"
-
-cmake -S "$src" -B "$work/cmake" -DCMAKE_BUILD_TYPE=Release >"$work/cmake.log" 2>&1 &&
-    cmake --build "$work/cmake" >>"$work/cmake.log" 2>&1 || cat "$work/cmake.log"
-for prog in cmake_c_shared cmake_c_static cmake_cxx_shared cmake_cxx_static; do
-	lang=C
-	[ "${prog#cmake_cxx}" != "$prog" ] && lang=C++
-	check "the find_package program $prog prints its warnings" "$(expected "$prog" $lang)" \
-	    "$("$work/cmake/$prog" 2>&1 >/dev/null | tr '\n' '|')"
 done
 
 # What the packages put on the system, but the folders that others share.

@@ -33,6 +33,20 @@ revision() {	# revision BUILD: the revision strings of its two libraries
 	ident -q "$1/libvwarnc.so.$version" "$1/libvwarnc.a" | sed -n 's/^ *\(\$Id: \)/\1/p' | sort -u
 }
 
+# package TREE UMASK ENV...: its .deb files, in TREE/../debs; the log in
+# TREE/../package.log.  Without the tests, which do not touch what is
+# packaged, unless ENV sets DEB_BUILD_OPTIONS and DEB_BUILD_PROFILES.
+package() {
+	local tree=$1 mask=$2
+	shift 2
+	mkdir -p "$tree/../debs"
+	(cd "$tree" && umask "$mask" &&
+	    env DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck "$@" \
+		dpkg-buildpackage -us -uc -b >"$tree/../package.log" 2>&1) ||
+	    { tail -30 "$tree/../package.log"; return 1; }
+	mv "$tree"/../*.deb "$tree/../debs/"
+}
+
 # differs A B: nothing, or what differs between two files
 differs() {
 	cmp -s "$1" "$2" && return
@@ -56,7 +70,7 @@ echo "from git: $from_git"
 check "a build from git carries a revision" 1 \
     "$(grep -cE '^\$Id: vwarnc\.cpp,v 1\.[0-9]+ .* Exp \$$' <<<"$from_git")"
 
-tarball=$("$a/scripts/dist.sh" "$work/dist" | sed -n 's/: .*//p')
+tarball=$("$a/scripts/dist.sh" "$work/dist" | sed -n '1s/: .*//p')
 check "dist.sh writes vwarnc-VERSION.tar.xz" "vwarnc-$version.tar.xz" "$(basename "$tarball")"
 check "and its checksum beside it, which sha256sum -c accepts" "vwarnc-$version.tar.xz: OK" \
     "$(cd "$(dirname "$tarball")" && sha256sum -c "vwarnc-$version.tar.xz.sha256" 2>&1)"
@@ -73,6 +87,19 @@ library "$work/srcpkg" "$work/srcpkg-build" || exit 1
 check "a build from the Debian source package carries git's revision" "$from_git" \
     "$(revision "$work/srcpkg-build")"
 
+# What a distribution rebuilds passes its own suite: binary packages
+# built, with the tests, from the unpacked tarball and from the extracted
+# source package, neither of which has history.
+package "$unpacked" 022 DEB_BUILD_OPTIONS= DEB_BUILD_PROFILES= || exit 1
+check "the tarball's package build ran its suite" 1 \
+    "$(grep -cE '^100% tests passed, 0 tests failed out of [1-9][0-9]*$' "$unpacked/../package.log")"
+package "$work/srcpkg" 022 DEB_BUILD_OPTIONS= DEB_BUILD_PROFILES= || exit 1
+check "the source package's package build ran its suite" 1 \
+    "$(grep -cE '^100% tests passed, 0 tests failed out of [1-9][0-9]*$' "$work/package.log")"
+dpkg-deb -x "$(ls "$work"/debs/libvwarnc1_*.deb)" "$work/srcpkg-deb"
+check "a package built from the source package carries git's revision" "$from_git" \
+    "$(ident -q "$work"/srcpkg-deb/usr/lib/*/"libvwarnc.so.$version" | sed -n 's/^ *\(\$Id: \)/\1/p')"
+
 # Two CMake builds, from clones in other folders, in other zones and locales.
 library "$a" "$work/a-build" TZ=UTC LC_ALL=C || exit 1
 library "$b" "$work/b/deeper/build-2" TZ=XYZ-14 LC_ALL=C.UTF-8 || exit 1
@@ -81,18 +108,7 @@ for f in "libvwarnc.so.$version" libvwarnc.a; do
 	    "$(differs "$work/a-build/$f" "$work/b/deeper/build-2/$f")"
 done
 
-# Two package builds, each in its own clone.  The tests do not touch what
-# is packaged, and the package build with them is checked elsewhere.
-package() {	# package TREE UMASK ENV...: its .deb files, in TREE/../debs
-	local tree=$1 mask=$2
-	shift 2
-	mkdir -p "$tree/../debs"
-	(cd "$tree" && umask "$mask" &&
-	    env DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck "$@" \
-		dpkg-buildpackage -us -uc -b >"$tree/../package.log" 2>&1) ||
-	    { tail -30 "$tree/../package.log"; return 1; }
-	mv "$tree"/../*.deb "$tree/../debs/"
-}
+# Two package builds, each in its own clone.
 package "$a" 022 TZ=UTC LC_ALL=C || exit 1
 package "$b" 002 TZ=XYZ-14 LC_ALL=C.UTF-8 || exit 1
 debs=$(cd "$a/../debs" && ls)
@@ -103,5 +119,34 @@ for deb in $debs; do
 	check "package builds in other folders, zones, locales and umasks give the same $deb" "" \
 	    "$(differs "$a/../debs/$deb" "$b/../debs/$deb")"
 done
+
+# A release is three edits: the version in <vwarnc.h>, an entry in
+# debian/changelog and one in NEWS.md.  Everything else follows.
+bump=$work/bump/vwarnc
+clone "$src" "$bump" || exit 1
+IFS=. read -r major minor patch <<<"$version"
+next=$major.$minor.$((patch + 1))
+sed -i "s/^\(#define VWARNC_VERSION_PATCH[[:blank:]]*\)$patch\$/\1$((patch + 1))/" "$bump/include/vwarnc.h"
+{
+	printf 'vwarnc (%s) unstable; urgency=medium\n\n  * A release of the test'"'"'s.\n\n' "$next"
+	printf ' -- the vwarnc authors <vwarnc@example.org>  %s\n\n' "$(date -R)"
+	cat "$bump/debian/changelog"
+} >"$work/changelog" && mv "$work/changelog" "$bump/debian/changelog"
+sed -i "0,/^## /s//## $next — $(date +%F)\n\n- A release of the test's.\n\n## /" "$bump/NEWS.md"
+git -C "$bump" -c user.name=vwarnc-test -c user.email=vwarnc-test@example.org \
+    commit -qam "Release $next"
+library "$bump" "$work/bump-build" || exit 1
+check "after the three edits: the build's version is $next" "$next" \
+    "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$work/bump-build/CMakeCache.txt")"
+check "after the three edits: the shared library is libvwarnc.so.$next" \
+    "libvwarnc.so.$next" "$(cd "$work/bump-build" && ls "libvwarnc.so.$next")"
+check "after the three edits: the manual's footer says $next" "vwarnc $next" \
+    "$(sed -n 's/^\.Os //p' "$work/bump-build/man/vwarnc.3")"
+check "after the three edits: version_check passes" 0 \
+    "$(bash "$bump/tests/distribution/version_check.sh" "$bump" "$next" >"$work/version.log" 2>&1;
+	echo $?)"
+package "$bump" 022 || exit 1
+check "after the three edits: the package holds libvwarnc.so.$next" 1 \
+    "$(dpkg-deb -c "$(ls "$bump"/../debs/libvwarnc1_"$next"_*.deb)" | grep -c "/libvwarnc\.so\.$next\$")"
 
 finish

@@ -60,6 +60,28 @@ out=$("$src/scripts/dist.sh" a b 2>&1)
 check "dist.sh with two folders: refused with its usage, exit 2" "2 usage: scripts/dist.sh" \
     "$? $(grep '^usage:' <<<"$out" | cut -d' ' -f1-2)"
 
+# The scripts that install the packages for real answer --help and check
+# their argument before anything else: dpkg, apt-get and autopkgtest,
+# stubbed, must never be called.
+mkdir -p "$work/pkgbin" "$work/nodebs"
+for tool in dpkg dpkg-query apt-get autopkgtest; do
+	printf '#!/bin/sh\necho "%s $*" >>"%s"\n' "$tool" "$work/pkgcalls" >"$work/pkgbin/$tool"
+	chmod +x "$work/pkgbin/$tool"
+done
+for script in tests/distribution/package_test.sh tests/distribution/autopkgtest.sh; do
+	for args in "--help" "" "-x" "--bogus $work/nodebs" "$work/nodebs" "$work/nodebs extra"; do
+		# shellcheck disable=SC2086 # each case is a list of words, or none
+		out=$(PATH=$work/pkgbin:$PATH bash "$src/$script" $args 2>&1)
+		status=$?
+		want=2
+		[ "$args" = --help ] && want=0
+		shown=${args//$work\/nodebs/EMPTY_DIR}
+		check "$script ${shown:-(no argument)}: its usage, exit $want" "$want usage: $script" \
+		    "$status $(grep '^usage:' <<<"$out" | cut -d' ' -f1-2)"
+	done
+done
+check "...and no package tool was called" "" "$(cat "$work/pkgcalls" 2>/dev/null)"
+
 # test.sh in a copy of the scripts, with cmake, ctest and dpkg-query
 # stubbed: what it configures, and what it makes of a failure.  A build
 # named in STUB_BUILD_FAILS fails to build, one in STUB_TEST_FAILS has a
