@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: MIT
 # release_test.sh: what a release gives anyone who rebuilds it.  A build
 # from the tarball and one from the Debian source package carry the same
-# revision as a build from git; two package builds and two CMake builds
-# of one commit, in other folders, zones, locales and umasks, are
-# byte-identical.
+# revision as a build from git, and each passes its own suite; two CMake
+# builds of one commit, in other folders, zones and locales, and two
+# package builds that reprotest varies, are byte-identical; a release's
+# three edits give a release of the new version.
 #
-#   release_test.sh SOURCE_DIR     (needs git, cmake, dpkg-dev, debhelper, rcs)
+#   release_test.sh SOURCE_DIR     (needs git, cmake, dpkg-dev, debhelper, rcs;
+#                                   installs reprotest and faketime, as root)
 #
 # It works on clones of SOURCE_DIR's tracked files as they stand, committed.
 set -u
@@ -15,7 +17,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../common/check.sh"
 
-for tool in git cmake dpkg-buildpackage dpkg-source dh ident; do
+"$src/scripts/setup.sh" reprotest faketime || exit 1
+for tool in git cmake dpkg-buildpackage dpkg-source dh ident reprotest; do
 	command -v "$tool" >/dev/null || { echo "error: $tool is missing" >&2; exit 1; }
 done
 
@@ -108,17 +111,27 @@ for f in "libvwarnc.so.$version" libvwarnc.a; do
 	    "$(differs "$work/a-build/$f" "$work/b/deeper/build-2/$f")"
 done
 
-# Two package builds, each in its own clone.
-package "$a" 022 TZ=UTC LC_ALL=C || exit 1
-package "$b" 002 TZ=XYZ-14 LC_ALL=C.UTF-8 || exit 1
-debs=$(cd "$a/../debs" && ls)
+# Two package builds by Debian's reprotest, which varies between them
+# all that it can vary here: the build folder's name, the environment,
+# HOME, PATH, the kernel's name and ASLR, the CPU count, the locale, the
+# time, the time zone and the umask.  Not the user (no second one is made
+# here), the host and domain names (a user namespace) or the order of
+# files in a folder (a FUSE file system).
+rp=$work/r/vwarnc
+clone "$src" "$rp" || exit 1
+diff_tool=()
+command -v diffoscope >/dev/null || diff_tool=(--no-diffoscope)
+(cd "$rp" && reprotest "${diff_tool[@]}" --vary=+all,-user_group,-domain_host,-fileordering \
+    --build-command 'DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck dpkg-buildpackage -us -uc -b' \
+    . '../*.deb' -- null) >"$work/reprotest.log" 2>&1
+status=$?
+[ $status -eq 0 ] || tail -80 "$work/reprotest.log"
+debs=$(sed -n 's|^[0-9a-f]\{64\}  \./\.\./||p' "$work/reprotest.log")
 echo "packages: $(tr '\n' ' ' <<<"$debs")"
-check "both package builds give the same packages" "$debs" "$(cd "$b/../debs" && ls)"
-check "among them the debug symbols" 1 "$(grep -c -- '-dbgsym_' <<<"$debs")"
-for deb in $debs; do
-	check "package builds in other folders, zones, locales and umasks give the same $deb" "" \
-	    "$(differs "$a/../debs/$deb" "$b/../debs/$deb")"
-done
+check "reprotest: two package builds, varied, give the same packages" \
+    "0 Reproduction successful" "$status $(grep -m1 -x 'Reproduction successful' "$work/reprotest.log")"
+check "among them the shared library, the -dev package and the debug symbols" 3 \
+    "$(grep -cE '^(libvwarnc1|libvwarnc-dev|libvwarnc1-dbgsym)_.*\.deb$' <<<"$debs")"
 
 # A release is three edits: the version in <vwarnc.h>, an entry in
 # debian/changelog and one in NEWS.md.  Everything else follows.
