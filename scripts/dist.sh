@@ -17,7 +17,7 @@ esac
 [ $# -le 1 ] || { echo "error: unexpected argument '$2'" >&2; usage >&2; exit 2; }
 out=$(realpath -m "${1:-build}")
 cd "$(dirname "$0")/.."
-scripts/setup.sh git cmake xz-utils || exit 1
+scripts/setup.sh git xz-utils || exit 1
 
 if ! git rev-parse --verify -q HEAD >/dev/null; then
 	echo "error: $PWD is no git checkout: a release is made of a commit" >&2
@@ -31,12 +31,11 @@ version=$(scripts/version.sh) || exit 1
 name=vwarnc-$version
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cmake -DSRC="$PWD/lib/libc/gen/vwarnc.cpp" -DWRITE_FACTS="$work/rcsid.txt" -DGIT=git \
-    -P cmake/rcsid.cmake || exit 1
+build-aux/rcsid.sh -w "$PWD/lib/libc/gen/vwarnc.cpp" "$work/rcsid.txt" || exit 1
 mkdir -p "$out"
 # git archive stamps every entry with the commit's time; one xz thread
 # compresses the same way every time.
-git archive --format=tar --prefix="$name/cmake/" --add-file="$work/rcsid.txt" \
+git archive --format=tar --prefix="$name/build-aux/" --add-file="$work/rcsid.txt" \
     --prefix="$name/" HEAD | xz -9 -T1 >"$out/$name.tar.xz" || exit 1
 (cd "$out" && sha256sum "$name.tar.xz" >"$name.tar.xz.sha256") || exit 1
 echo "$out/$name.tar.xz: $(cat "$work/rcsid.txt")"

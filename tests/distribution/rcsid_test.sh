@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 # rcsid_test.sh: the revision keyword follows the file's history.
 #
-#   rcsid_test.sh CMAKE RCSID_SCRIPT GIT
+#   rcsid_test.sh RCSID_SCRIPT GIT
 set -u
-cmake=$1 script=$2 git=$3
+script=$1 git=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../common/check.sh"
@@ -14,8 +14,7 @@ trap 'rm -rf "$work"' EXIT
 export TZ=XYZ-9
 
 expand() {	# expand SRC [FACTS]: the expanded keyword line of SRC
-	"$cmake" -DSRC="$1" -DOUT="$work/out.cpp" -DGIT="$git" -DFACTS="${2:-}" \
-	    -P "$script" && grep -o '\$Id[^"]*\$' "$work/out.cpp"
+	GIT=$git sh "$script" "$1" "$work/out.cpp" ${2:+"$2"} && grep -o '\$Id[^"]*\$' "$work/out.cpp"
 }
 
 git() {
@@ -74,7 +73,7 @@ check "an unchanged expansion leaves the copy untouched" "$before" \
     "$(stat -c %Y.%N "$work/out.cpp")"
 
 # A release's tree has no history, but what its history gave.
-"$cmake" -DSRC="$work/repo/f.cpp" -DWRITE_FACTS="$work/facts" -DGIT="$git" -P "$script"
+GIT=$git sh "$script" -w "$work/repo/f.cpp" "$work/facts"
 check "a release writes down the revision" 'f.cpp,v 1.2 2026/12/31 23:59:59 alice Exp' \
     "$(cat "$work/facts")"
 check "without history, the revision written down" \
@@ -86,8 +85,7 @@ printf 'g.cpp,v 1.1 2001/01/01 00:00:00 old Exp\n' >"$work/other-facts"
 check "what is written down of another file is not taken" '$Id: f.cpp,v unknown $' \
     "$(expand "$work/plain/f.cpp" "$work/other-facts")"
 check "a tree without history has no revision to write down" 1 \
-    "$("$cmake" -DSRC="$work/plain/f.cpp" -DWRITE_FACTS="$work/none" -DGIT="$git" -P "$script" \
-	>/dev/null 2>&1; echo $?)"
+    "$(GIT=$git sh "$script" -w "$work/plain/f.cpp" "$work/none" >/dev/null 2>&1; echo $?)"
 
 # A source that holds an expansion already, as a copy taken from a build
 # would: the stale one is replaced, not kept or doubled.

@@ -1,0 +1,79 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# rcsid.sh: expand the $Id$ keyword of a source file from its git history.
+#
+#   rcsid.sh SRC OUT [FACTS]     OUT: a copy of SRC, its keyword expanded
+#   rcsid.sh -w SRC FACTS        FACTS: SRC's revision, written down
+#
+# OUT is SRC with "$Id$" (or a stale expansion) replaced by
+# "$Id: NAME,v 1.N YYYY/MM/DD HH:MM:SS AUTHOR STATE $", where N counts the
+# commits that touched SRC, the date is that of the last one (UTC), the
+# author is the local part of its author's mail address and STATE is "Exp",
+# or "Mod" when the work tree differs from it.  Without history the
+# expansion is read from FACTS, which a release writes into its tree
+# (-w); without either the revision is "unknown".  OUT is rewritten only
+# when it changes, so a build recompiles only after a new commit to SRC.
+# GIT names git, where it is not "git" on the PATH.  The CMake and the
+# Meson build both run it: it needs a POSIX shell, sed and git alone.
+usage="usage: rcsid.sh SRC OUT [FACTS] | rcsid.sh -w SRC FACTS"
+case ${1:-} in
+-h|--help) echo "$usage"; exit 0 ;;
+-w) mode="write"; shift ;;
+-*) echo "error: unknown option '$1'" >&2; echo "$usage" >&2; exit 2 ;;
+*) mode="expand" ;;
+esac
+if [ $# -lt 2 ] || [ $# -gt 3 ] || { [ $mode = write ] && [ $# -ne 2 ]; }; then
+	echo "$usage" >&2
+	exit 2
+fi
+src=$1
+name=$(basename "$src")
+dir=$(dirname "$src")
+git=${GIT:-git}
+
+id=""
+if command -v "$git" >/dev/null 2>&1; then
+	count=$(LC_ALL=C "$git" -C "$dir" rev-list --count HEAD -- "$name" 2>/dev/null)
+	case $count in
+	[1-9]|[1-9][0-9]*)
+		stamp=$(TZ=UTC LC_ALL=C "$git" -C "$dir" log -1 --format='%cd %al' \
+		    --date='format-local:%Y/%m/%d %H:%M:%S' -- "$name")
+		if "$git" -C "$dir" diff --quiet HEAD -- "$name" 2>/dev/null; then
+			state=Exp
+		else
+			state=Mod
+		fi
+		id="$name,v 1.$count $stamp $state" ;;
+	esac
+fi
+
+if [ $mode = write ]; then
+	if [ -z "$id" ]; then
+		echo "rcsid: $src has no history to write the revision of" >&2
+		exit 1
+	fi
+	printf '%s\n' "$id" >"$2"
+	exit
+fi
+
+# A release's tree: the expansion that its history gave, if it is of
+# this file.
+out=$2 facts=${3:-}
+if [ -z "$id" ] && [ -n "$facts" ] && [ -f "$facts" ]; then
+	name_re=$(printf '%s' "$name" | sed 's/[].[\*^$]/\\&/g')
+	id=$(sed -n 1p "$facts" | grep -E "^$name_re,v 1\.[0-9]+ [0-9/]+ [0-9:]+ [^ \$]+ (Exp|Mod)\$")
+fi
+[ -n "$id" ] || id="$name,v unknown"
+
+mkdir -p "$(dirname "$out")" || exit 1
+# Diagnostics and __FILE__ name the real source, not this copy.
+replacement=$(printf '%s' "$id" | sed 's/[\\&|]/\\&/g')
+{
+	printf '#line 1 "%s"\n' "$src"
+	sed 's|\$Id\(:[^$]*\)\{0,1\}\$|$Id: '"$replacement"' $|g' "$src"
+} >"$out.tmp" || exit 1
+if cmp -s "$out.tmp" "$out"; then
+	rm -f "$out.tmp"
+else
+	mv "$out.tmp" "$out"
+fi
