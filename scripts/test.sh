@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 # Each build: its name, the Debian packages that it needs beyond the
 # common ones, and its configure arguments.
-common="cmake make g++ git googletest libgtest-dev rcs pkg-config"
+common="cmake make g++ git googletest libgtest-dev rcs pkg-config meson"
 table=(
 	"host|mandoc clang libclang-rt-14-dev clang-tidy cppcheck libbenchmark-dev abigail-tools|-DVWARNC_BUILD_BENCH=ON"
 	"powerpc|qemu-user g++-powerpc-linux-gnu binutils-powerpc-linux-gnu|--toolchain cmake/toolchains/powerpc-linux-gnu.cmake"

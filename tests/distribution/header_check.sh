@@ -9,7 +9,7 @@
 set -u
 cc=$1 cxx=$2 inc=$3 dir=$4 demo=$5
 warnings=(-Wall -Wextra -Wformat=2 -pedantic -Werror -fsyntax-only)
-flags=("${warnings[@]}" "-I$inc")
+flags=("${warnings[@]}" "-I$inc/vwarnc" "-I$inc")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../common/check.sh"
@@ -35,25 +35,36 @@ passes "the demo's wrapper compiles clean" "$cc" -std=c99 "${flags[@]}" "$demo"
 
 # As installed: <vwarnc.h> in the include folder, the overlay in a folder
 # of its own below it, found as <err.h> through that folder or as
-# <vwarnc/err.h>, even through the last folder searched, as under
-# /usr/include.  Either way the host's declarations stay.
+# <vwarnc/err.h>, in either order of the two folders, with the one that
+# each needs alone, and through the last folder searched, as under
+# /usr/include.  Each way keeps the host's declarations.
 mkdir -p "$work/inc/vwarnc"
 cp "$inc/vwarnc.h" "$work/inc/"
-cp "$inc/err.h" "$inc/err_overlay.h" "$work/inc/vwarnc/"
-printf '#include <err.h>\nvoid f(va_list ap) { warnx("x"); vwarnc(1, 0, ap); }\n' >"$work/overlay.c"
+cp "$inc/vwarnc/err.h" "$inc/vwarnc/err_overlay.h" "$work/inc/vwarnc/"
+printf '#include <err.h>\nvoid f(va_list ap) { warnx("x"); vwarnc(1, 0, ap); }\n' >"$work/err.c"
 printf '#include <vwarnc/err.h>\nvoid f(va_list ap) { warnx("x"); vwarnc(1, 0, ap); }\n' >"$work/sub.c"
-printf '#include <vwarnc.h>\nvoid f(va_list ap) { vwarnc(1, 0, ap); }\n' >"$work/own_only.c"
+printf '#include <vwarnc.h>\nvoid f(va_list ap) { vwarnc(1, 0, ap); }\n' >"$work/own.c"
+i=$work/inc
+ways=(
+	"own.c|-idirafter $i|<vwarnc.h> from the last folder searched, alone"
+	"err.c|-I$i/vwarnc -I$i|<err.h>, the overlay's folder first"
+	"err.c|-I$i -I$i/vwarnc|<err.h>, the overlay's folder second"
+	"err.c|-I$i/vwarnc|<err.h>, the overlay's folder alone"
+	"sub.c|-I$i|<vwarnc/err.h>, the folder above the overlay's alone"
+	"sub.c|-I$i/vwarnc -I$i|<vwarnc/err.h>, the overlay's folder first"
+	"sub.c|-I$i -I$i/vwarnc|<vwarnc/err.h>, the overlay's folder second"
+	"sub.c|-idirafter $i|<vwarnc/err.h> from the last folder searched"
+)
 for lang in c c++; do
 	compiler=$cc
 	[ $lang = c++ ] && compiler=$cxx
-	passes "$lang: <vwarnc.h> from the last folder searched" \
-	    "$compiler" "${warnings[@]}" -x $lang -idirafter "$work/inc" "$work/own_only.c"
-	passes "$lang: <err.h> through the overlay's folder keeps the host's" \
-	    "$compiler" "${warnings[@]}" -x $lang -I"$work/inc/vwarnc" -I"$work/inc" "$work/overlay.c"
-	passes "$lang: <vwarnc/err.h> from a folder searched first keeps the host's" \
-	    "$compiler" "${warnings[@]}" -x $lang -I"$work/inc" "$work/sub.c"
-	passes "$lang: <vwarnc/err.h> from the last folder searched keeps the host's" \
-	    "$compiler" "${warnings[@]}" -x $lang -idirafter "$work/inc" "$work/sub.c"
+	for way in "${ways[@]}"; do
+		IFS='|' read -r file dirs what <<<"$way"
+		read -ra dirs <<<"$dirs"
+		[ "$file" = own.c ] || what="$what, beside the host's <err.h>"
+		passes "$lang: $what" \
+		    "$compiler" "${warnings[@]}" -x $lang "${dirs[@]}" "$work/$file"
+	done
 done
 
 # Only clang checks the format of a direct call (see the header).
@@ -82,7 +93,7 @@ spelled() {
 # vwarnc alone.
 if [ -z "$is_clang" ]; then
 	own_decls '<err.h>' >"$work/host"
-	own_decls '<err.h>' "-I$inc" >"$work/ours"
+	own_decls '<err.h>' "-I$inc/vwarnc" "-I$inc" >"$work/ours"
 	added=$(comm -13 "$work/host" "$work/ours")
 	removed=$(comm -23 "$work/host" "$work/ours")
 	check "<err.h> declares vwarnc and nothing else of its own" \

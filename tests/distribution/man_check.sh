@@ -40,7 +40,7 @@ check "the synopsis includes <vwarnc.h>, or the <err.h> overlay" "#include <vwar
 decls=$(grep -A1 -x 'void' <<<"$synopsis" | grep -v '^--$' | paste -sd' ' | sed 's/; void /;\nvoid /g')
 printf '#include <vwarnc.h>\n#include <err.h>\nextern "C" {\n%s\n}\n' "$decls" >"$work/synopsis.cpp"
 check "the synopsis declares what the headers do: $(head -1 <<<"$decls")" "2 compile" \
-    "$(grep -c '^void vwarnc(' <<<"$decls") $("$cxx" -fsyntax-only -I"$inc" "$work/synopsis.cpp" 2>&1 && echo compile)"
+    "$(grep -c '^void vwarnc(' <<<"$decls") $("$cxx" -fsyntax-only -I"$inc/vwarnc" -I"$inc" "$work/synopsis.cpp" 2>&1 && echo compile)"
 
 # The footer names the library and its version, as a reader sees it.
 check "the page's footer names the library and its version" "vwarnc $version" \

@@ -13,9 +13,11 @@ readelf=$1 lib=$2 libc=$3
 "$readelf" --dyn-syms -W "$lib"
 dynamic=$("$readelf" -dW "$lib")
 
-# Defined symbols as "name bind type"; VWARNC_1.0 is the version node.
+# Defined symbols that others can bind to, as "name bind type";
+# VWARNC_1.0 is the version node.  Local ones are not exported: 32-bit
+# PowerPC's linker puts the section symbol of .init among them.
 exported=$("$readelf" --dyn-syms -W "$lib" |
-    awk '$1 ~ /^[0-9]+:$/ && $7 != "UND" { print $8, $5, $4 }' | sort | tr '\n' ';')
+    awk '$1 ~ /^[0-9]+:$/ && $7 != "UND" && $5 != "LOCAL" { print $8, $5, $4 }' | sort | tr '\n' ';')
 check "exports _vwarnc (global) and vwarnc (weak), and nothing else" \
     "VWARNC_1.0 GLOBAL OBJECT;_vwarnc@@VWARNC_1.0 GLOBAL FUNC;vwarnc@@VWARNC_1.0 WEAK FUNC;" \
     "$exported"
