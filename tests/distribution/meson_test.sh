@@ -1,13 +1,15 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # meson_test.sh: the Meson build and its own tests, and a Meson project
-# that takes the library from its subprojects/ folder, with no network;
-# natively, also one that finds an install through pkg-config and CMake.
+# that takes the library from its subprojects/ folder, with no network,
+# and finds an install of it through pkg-config and through CMake.
 #
-#   meson_test.sh SOURCE_DIR CMAKE [CROSS_FILE EMULATOR...]
+#   meson_test.sh SOURCE_DIR CMAKE [CROSS_FILE TOOLCHAIN EMULATOR...]
+#
+# CROSS_FILE is Meson's cross file of the CMake TOOLCHAIN file's target.
 set -u
-src=$(realpath "$1") cmake=$2 cross=${3:-}
-shift $(($# < 3 ? $# : 3))
+src=$(realpath "$1") cmake=$2 cross=${3:-} toolchain=${4:-}
+shift $(($# < 4 ? $# : 4))
 emulator=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -69,21 +71,20 @@ DESTDIR=$work/stage meson install -C "$parent/sub" >"$work/install.log" 2>&1
 check "subproject: installs nothing of the library" "" \
     "$(find "$work/stage" -type f 2>/dev/null | sed "s|^$work/stage||" | tr '\n' ' ')"
 
-if [ -n "$cross" ]; then
-	skip "a parent that finds an install" "the installed routes are tried natively"
-	finish
-fi
 # An install, through pkg-config and through CMake's package.
-ran install "$cmake" -S "$src" -B "$work/cmake" -DVWARNC_BUILD_TESTS=OFF -DVWARNC_BUILD_EXAMPLES=OFF &&
+ran install "$cmake" -S "$src" -B "$work/cmake" -DVWARNC_BUILD_TESTS=OFF -DVWARNC_BUILD_EXAMPLES=OFF \
+    ${toolchain:+--toolchain "$(realpath "$toolchain")"} &&
     ran install "$cmake" --build "$work/cmake" &&
     ran install "$cmake" --install "$work/cmake" --prefix "$work/prefix"
 check "the library installs" 0 $?
-libdir=$(dirname "$(find "$work/prefix" -name libvwarnc.so.1)")
-ran pc env PKG_CONFIG_PATH="$libdir/pkgconfig" meson setup -Dmethod=pkg-config "$parent/pc" "$parent" &&
+libdir=$(dirname "$(find "$work/prefix" -name vwarnc.pc)")/..
+ran pc meson setup "${cross_args[@]}" -Dmethod=pkg-config -Dpkg_config_path="$libdir/pkgconfig" \
+    "$parent/pc" "$parent" &&
     ran pc ninja -C "$parent/pc"
 check "a parent builds with the install, found through pkg-config" 0 $?
 runs "$parent/pc" "pkg-config" LD_LIBRARY_PATH="$libdir"
-ran cm meson setup -Dmethod=cmake -Dcmake_prefix_path="$work/prefix" "$parent/cm" "$parent" &&
+ran cm meson setup "${cross_args[@]}" -Dmethod=cmake -Dcmake_prefix_path="$work/prefix" \
+    "$parent/cm" "$parent" &&
     ran cm ninja -C "$parent/cm"
 check "a parent builds with the install, found through CMake" 0 $?
 runs "$parent/cm" "cmake" LD_LIBRARY_PATH="$libdir"
