@@ -90,7 +90,7 @@ mkdir -p "$work/tree/scripts" "$work/bin"
 cp "$src"/scripts/{test.sh,build_and_test.sh,setup.sh} "$work/tree/scripts/"
 cat >"$work/bin/cmake" <<'STUB'
 #!/bin/bash
-[ "$1" = -S ] && echo "cmake $*" >>"$STUB_LOG"
+[[ " $* " == *" -S "* ]] && echo "cmake $*" >>"$STUB_LOG"
 while [ $# -gt 0 ]; do
 	case $1 in
 	-B) mkdir -p "$2" ;;
@@ -116,9 +116,14 @@ STUB
 printf '#!/bin/sh\necho "install ok installed"\n' >"$work/bin/dpkg-query"
 chmod +x "$work/bin"/*
 
-stubbed() {	# stubbed [VAR=VALUE...]: test.sh with no argument; its exit status
-	env PATH="$work/bin:$PATH" STUB_LOG="$work/calls" "$@" \
-	    bash "$work/tree/scripts/test.sh" >"$work/out" 2>&1
+stubbed() {	# stubbed [VAR=VALUE...] [BUILD...]: test.sh; its exit status
+	local vars=()
+	while [[ ${1:-} == *=* ]]; do
+		vars+=("$1")
+		shift
+	done
+	env -u CC -u CXX PATH="$work/bin:$PATH" STUB_LOG="$work/calls" "${vars[@]}" \
+	    bash "$work/tree/scripts/test.sh" "$@" >"$work/out" 2>&1
 }
 : >"$work/calls"
 stubbed
@@ -140,5 +145,59 @@ check "test.sh: its failure is counted" "total: $((2 * $(wc -w <<<"$builds") - 1
 stubbed STUB_NO_TESTS=host
 check "test.sh: a build in which no test ran fails the run" 1 $?
 check "test.sh: says that no test ran" "host: build/host: no test ran" "$(grep '^host:' "$work/out")"
+
+# A build folder configured otherwise than this run asks is configured
+# afresh (--fresh), and says why; one configured as asked is not.
+configured() {	# configured CACHE-LINE...: build/host's cache holds these lines
+	rm -rf "$work/tree/build"
+	mkdir -p "$work/tree/build/host"
+	printf '%s\n' "$@" >"$work/tree/build/host/CMakeCache.txt"
+	: >"$work/calls"
+}
+fresh() {	# fresh [VAR=VALUE...]: test.sh host; "fresh" if it passed --fresh
+	stubbed "$@" host
+	grep -q -- '--fresh' "$work/calls" && echo fresh || echo kept
+}
+cc_path=$(command -v cc) clang_path=$(command -v clang || echo /usr/bin/clang)
+configured "VWARNC_BUILD_TESTS:BOOL=ON" "CMAKE_C_COMPILER:FILEPATH=$cc_path"
+check "test.sh host: a folder configured as asked is kept" kept "$(fresh CC=cc)"
+configured "VWARNC_BUILD_TESTS:BOOL=OFF" "CMAKE_C_COMPILER:FILEPATH=$cc_path"
+check "test.sh host: a folder with the tests off is configured afresh" fresh "$(fresh)"
+check "test.sh host: ...and says so" "build/host: configured with the tests off: configuring it afresh" \
+    "$(grep '^build/host: configured' "$work/out")"
+configured "VWARNC_BUILD_TESTS:BOOL=ON" "CMAKE_C_COMPILER:FILEPATH=$cc_path"
+check "test.sh host: a folder of another C compiler than CC names is configured afresh" fresh \
+    "$(fresh CC="$clang_path")"
+check "test.sh host: ...and says so" \
+    "build/host: configured with $cc_path as its C compiler, where CC names $clang_path: configuring it afresh" \
+    "$(grep '^build/host: configured' "$work/out")"
+rm -rf "$work/tree/build"
+
+# A build folder that the user cannot write is named, once, with what to
+# do: tried as another user than the folder's owner, which only root can
+# switch to here.
+if [ "$(id -u)" -ne 0 ]; then
+	mkdir -p "$work/tree/build"
+	chmod a-w "$work/tree/build"
+	user=$(id -un)
+	as_user=()
+else
+	user=nobody
+	as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+	command -v setpriv >/dev/null && id nobody >/dev/null 2>&1 || as_user=()
+	mkdir -p "$work/tree/build"
+	chmod 755 "$work" "$work/tree" "$work/bin"
+fi
+if [ "$(id -u)" -eq 0 ] && [ ${#as_user[@]} -eq 0 ]; then
+	skip "test.sh names a folder its user cannot write" "no setpriv or no user nobody to run it as"
+else
+	out=$(env -u CC -u CXX PATH="$work/bin:$PATH" "${as_user[@]}" bash "$work/tree/scripts/test.sh" host 2>&1)
+	status=$?
+	check "test.sh as $user, build/ not writable: fails, naming the folder once" \
+	    "1|error: $work/tree/build is not writable by $user (owner: $(stat -c %U "$work/tree/build")): run as its owner, or remove it as root (rm -rf $work/tree/build)|" \
+	    "$status|$(tr '\n' '|' <<<"$out")"
+	chmod u+w "$work/tree/build"
+fi
+rm -rf "$work/tree/build"
 
 finish
