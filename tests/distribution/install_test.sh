@@ -96,6 +96,25 @@ if command -v pkg-config >/dev/null; then
 	    "-I$work/with blank/$includedir/vwarnc|-I$work/with blank/$includedir|-L$work/with blank/$libdir|-lvwarnc|" \
 	    "$(resolved "$@")"
 fi
+# Absolute LIBDIR and INCLUDEDIR with blanks: the .pc file names them
+# escaped, and pkg-config's output, split as a shell splits it, whole.
+if command -v pkg-config >/dev/null; then
+	abs="/opt/vw blank"
+	"$cmake" -S "$(dirname "$0")/../.." -B "$work/abs" -DVWARNC_BUILD_TESTS=OFF \
+	    -DVWARNC_BUILD_EXAMPLES=OFF -DVWARNC_BUILD_SHARED=OFF \
+	    -DCMAKE_INSTALL_LIBDIR="$abs/lib" -DCMAKE_INSTALL_INCLUDEDIR="$abs/include" \
+	    >"$work/abs.log" 2>&1 &&
+	    "$cmake" --build "$work/abs" >>"$work/abs.log" 2>&1 &&
+	    DESTDIR=$work/abs-stage "$cmake" --install "$work/abs" --prefix /opt/vw-prefix \
+		>>"$work/abs.log" 2>&1 || tail -20 "$work/abs.log"
+	pc=$work/abs-stage$abs/lib/pkgconfig/vwarnc.pc
+	check "absolute LIBDIR and INCLUDEDIR with blanks: the .pc file escapes them" \
+	    'prefix=/opt/vw-prefix|libdir=/opt/vw\ blank/lib|includedir=/opt/vw\ blank/include|' \
+	    "$(grep -E '^(prefix|libdir|includedir)=' "$pc" | tr '\n' '|')"
+	eval "set -- $(PKG_CONFIG_LIBDIR=$(dirname "$pc") pkg-config --cflags --libs vwarnc)"
+	check "absolute LIBDIR and INCLUDEDIR with blanks: pkg-config's flags split whole" \
+	    "-I$abs/include/vwarnc|-I$abs/include|-L$abs/lib|-lvwarnc|" "$(printf '%s|' "$@")"
+fi
 (cd "$work/all" && xargs rm -f <<<"$manifest")
 check "removing what the manifest lists leaves nothing" "" "$(tree "$work/all")"
 
