@@ -200,4 +200,28 @@ else
 fi
 rm -rf "$work/tree/build"
 
+# package.sh in a copy, with the package tools stubbed: lintian's tags of
+# every kind fail the run, not its errors and warnings alone.
+mkdir -p "$work/pkgtree/scripts" "$work/pkgbin2"
+cp "$src"/scripts/{package.sh,build_and_test.sh,setup.sh} "$work/pkgtree/scripts/"
+for tool in dpkg-query dpkg-checkbuilddeps dpkg-parsechangelog dpkg-buildpackage dpkg-deb lintian; do
+	case $tool in
+	dpkg-query) body='echo "install ok installed"' ;;
+	dpkg-parsechangelog) body='echo 1.0.0' ;;
+	dpkg-buildpackage) body='touch ../libvwarnc1_1.0.0_amd64.deb ../libvwarnc-dev_1.0.0_amd64.deb' ;;
+	lintian) body='[ -n "$STUB_TAG" ] && echo "$STUB_TAG"; exit 0' ;;
+	*) body=: ;;
+	esac
+	printf '#!/bin/bash\n%s\n' "$body" >"$work/pkgbin2/$tool"
+	chmod +x "$work/pkgbin2/$tool"
+done
+for tag in "" "I: libvwarnc1: an-info-tag" "P: libvwarnc-dev: a-pedantic-tag" \
+    "W: libvwarnc1: a-warning-tag"; do
+	want=1
+	[ -z "$tag" ] && want=0
+	env -u DEB_BUILD_OPTIONS PATH="$work/pkgbin2:$PATH" STUB_TAG="$tag" \
+	    bash "$work/pkgtree/scripts/package.sh" >"$work/pkg.out" 2>&1
+	check "package.sh, lintian printing ${tag:-no tag}: exit $want" $want $?
+done
+
 finish
