@@ -33,4 +33,24 @@ for kind in "shared-alone ON OFF" "static-alone OFF ON" "both ON ON"; do
 	    0 $status
 done
 
+# The shared library alone, with the tests and the demo on: they link a
+# static library of their own, which is not installed.
+bin=$work/shared-with-tests
+{ "$cmake" -S "$src" -B "$bin" -DCMAKE_BUILD_TYPE=Release -DVWARNC_BUILD_TESTS=ON \
+    -DVWARNC_BUILD_EXAMPLES=ON -DVWARNC_BUILD_SHARED=ON -DVWARNC_BUILD_STATIC=OFF \
+    -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" &&
+    "$cmake" --build "$bin" -j "$(nproc)"; } >"$bin.log" 2>&1 || tail -20 "$bin.log"
+check "shared, tests and demo on: the tests' archive is built, and the demo" \
+    "libvwarnc.a libvwarnc.so demo" \
+    "$(cd "$bin" && ls libvwarnc.a libvwarnc.so 2>/dev/null | tr '\n' ' ')$(cd "$bin/examples" && ls demo 2>/dev/null)"
+ctest --test-dir "$bin" -R '^(c_runner|override_.*|Cases/Line\..*)$' --no-tests=error >"$bin.ctest.log" 2>&1
+status=$?
+[ $status -eq 0 ] || tail -20 "$bin.ctest.log"
+check "shared, tests and demo on: the line tests pass on the tests' archive ($(grep -c ' Passed ' "$bin.ctest.log") run)" \
+    0 $status
+"$cmake" --install "$bin" --prefix "$work/shared-with-tests-prefix" >"$bin.install.log" 2>&1 ||
+    cat "$bin.install.log"
+check "shared, tests and demo on: installs no archive" "" \
+    "$(find "$work/shared-with-tests-prefix" -name 'libvwarnc.a')"
+
 finish
