@@ -4,8 +4,9 @@
  * The GoogleTest suites need a C++ standard library, which a C library
  * such as musl may lack here; this program needs the C library alone.
  * It runs the same tables of cases (common/), and it is linked with
- * --wrap for the three output calls, to see every call that the routine
- * makes.  Expected texts come from the running C library's strerror.
+ * --wrap for the three output calls and strerror, to see every call that
+ * the routine makes.  Expected texts come from the running C library's
+ * strerror.
  */
 #define _GNU_SOURCE
 #include <errno.h>
@@ -43,19 +44,47 @@ skip(const char *what, const char *reason)
 	printf("skipped: %s: %s\n", what, reason);
 }
 
-/* The output calls that the routine made, while recording. */
-static int recording;
-static char made[256];
+/*
+ * The calls that the routine made, while recording: the output calls
+ * ("fprintf worked"), and, while their arguments are recorded too, each
+ * with them, strerror among them ("strerror(2)").
+ */
+static int recording, with_args;
+static char made[512];
 
-void
-output_called(const char *call, int failed)
+static void
+made_call(const char *call, const char *args, const char *result)
 {
 	if (!recording)
 		return;
 	if (made[0] != '\0')
 		strcat(made, ", ");
 	strcat(made, call);
-	strcat(made, failed ? " failed" : " worked");
+	if (with_args) {
+		strcat(made, "(");
+		strcat(made, args);
+		strcat(made, ")");
+	}
+	strcat(made, result);
+}
+
+void
+output_called(const char *call, const char *args, int failed)
+{
+	made_call(call, args, failed ? " failed" : " worked");
+}
+
+char	*__real_strerror(int);
+
+char *
+__wrap_strerror(int code)
+{
+	char args[16];
+
+	snprintf(args, sizeof(args), "%d", code);
+	if (with_args)
+		made_call("strerror", args, "");
+	return __real_strerror(code);
 }
 
 /* fd 2 on a fresh temporary file, from capture_start to capture_bytes. */
@@ -111,6 +140,57 @@ line(const char *name, const char *message, int code)
 		exit(1);
 	snprintf(s, size, "%s: %s%s%s\n", name, message ? message : "", message ? ": " : "", text);
 	return s;
+}
+
+/*
+ * The calls in their order, with their arguments, through both names:
+ * the name first, then the message and its separator, then the text
+ * looked up and written.  A null name goes on as the lookup gave it.
+ */
+static void
+calls_in_order(void)
+{
+	static const struct {
+		const char *what, *name, *fmt, *expected;
+	} cases[] = {
+		{"null format", "prog", NULL,
+		    "fprintf(\"%s: \", \"prog\") worked, strerror(2), "
+		    "fprintf(\"%s\n\", \"TEXT\") worked"},
+		{"message", "prog", "open %s (%d)",
+		    "fprintf(\"%s: \", \"prog\") worked, vfprintf(\"open %s (%d)\") worked, "
+		    "fwrite(\": \", 1, 2) worked, strerror(2), fprintf(\"%s\n\", \"TEXT\") worked"},
+		{"empty message", "prog", "",
+		    "fprintf(\"%s: \", \"prog\") worked, vfprintf(\"\") worked, "
+		    "fwrite(\": \", 1, 2) worked, strerror(2), fprintf(\"%s\n\", \"TEXT\") worked"},
+		{"null name", NULL, "open %s (%d)",
+		    "fprintf(\"%s: \", null) worked, vfprintf(\"open %s (%d)\") worked, "
+		    "fwrite(\": \", 1, 2) worked, strerror(2), fprintf(\"%s\n\", \"TEXT\") worked"},
+	};
+	const char *text = strerror(ENOENT);
+	char what[160], want[512];
+	const char *at;
+	size_t i;
+	int by;
+
+	for (i = 0; i < sizeof(cases) / sizeof(cases[0]); i++) {
+		for (by = 0; by < 2; by++) {
+			/* TEXT stands for the C library's text of ENOENT. */
+			at = strstr(cases[i].expected, "TEXT");
+			snprintf(want, sizeof(want), "%.*s%s%s", (int)(at - cases[i].expected),
+			    cases[i].expected, text, at + 4);
+			program_invocation_short_name = (char *)cases[i].name;
+			capture_start();
+			made[0] = '\0';
+			recording = with_args = 1;
+			warn_through(by ? _vwarnc : vwarnc, ENOENT, cases[i].fmt, "a.txt", 42);
+			recording = with_args = 0;
+			free(capture_bytes(NULL));
+			program_invocation_short_name = "prog";
+			snprintf(what, sizeof(what), "calls in order, %s, through %s", cases[i].what,
+			    by ? "_vwarnc" : "vwarnc");
+			check(what, want, made);
+		}
+	}
 }
 
 static void
@@ -323,6 +403,7 @@ main(void)
 	const char *emulator = getenv("VWARNC_EMULATOR");
 
 	line_cases_through_both_names();
+	calls_in_order();
 	va_list_left_as_vfprintf_leaves_it();
 	stream_faults();
 	long_message();

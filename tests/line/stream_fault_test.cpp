@@ -19,7 +19,7 @@ std::vector<std::string> made;
 } // namespace
 
 extern "C" void
-output_called(const char *call, int failed)
+output_called(const char *call, const char *, int failed)
 {
 	if (recording)
 		made.push_back(std::string(call) + (failed ? " failed" : " worked"));
