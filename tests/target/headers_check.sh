@@ -1,0 +1,44 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# headers_check.sh: the module's compile against the target model, as the
+# build runs it, reads the model's headers, the compiler's freestanding
+# ones and <vwarnc.h>, which the model's <err.h> includes, and no other.
+#
+#   headers_check.sh COMPILE_COMMANDS TARGET_DIR MODEL_DIR FREESTANDING_DIR VWARNC_H
+#
+# TARGET_DIR names the object's folder in the compile command
+# (vwarnc_target_obj.dir); the command is run again with -H, and with a
+# host header that the model lacks.
+set -u
+db=$1 target=$2 model=$3 freestanding=$4 vwarnc_h=$5
+. "$(dirname "$0")/../common/check.sh"
+
+# CMake writes each entry's fields one to a line, "directory" first.
+entry=$(grep -B1 "\"command\": .*/$target/" "$db" | head -2)
+dir=$(sed -n 's/^ *"directory": "\(.*\)",$/\1/p' <<<"$entry" | sed 's/\\"/"/g; s/\\\\/\\/g')
+command=$(sed -n 's/^ *"command": "\(.*\)",$/\1/p' <<<"$entry" | sed 's/\\"/"/g; s/\\\\/\\/g')
+check "the build has a compile command for the target model's object" yes \
+    "$([ -n "$command" ] && echo yes || echo no)"
+eval "given=($command)"
+run=() skip_next=0
+for arg in "${given[@]}"; do
+	if [ $skip_next = 1 ]; then skip_next=0; continue; fi
+	case $arg in
+	-o|-MT|-MF|-MQ) skip_next=1 ;;
+	-c|-MD|-MMD) ;;
+	*) run+=("$arg") ;;
+	esac
+done
+headers=$(cd "$dir" && "${run[@]}" -fsyntax-only -H 2>&1 >/dev/null |
+    sed -n 's/^\.\{1,\} //p' | xargs -r -d '\n' realpath | sort -u)
+echo "seen: $(tr '\n' ' ' <<<"$headers")"
+model=$(realpath "$model") freestanding=$(realpath "$freestanding") vwarnc_h=$(realpath "$vwarnc_h")
+check "it reads the model's headers" yes "$(grep -q "^$model/" <<<"$headers" && echo yes || echo no)"
+check "it reads no header but the model's, the compiler's and <vwarnc.h>" "" \
+    "$(grep -vxE "($model|$freestanding)/.*|$vwarnc_h" <<<"$headers" | tr '\n' ' ')"
+# Code that leaned on the host's C library would not build there: a
+# header that the model lacks is not found at all.
+check "a header that the model lacks, <stdlib.h>, is found nowhere" "not found" \
+    "$(cd "$dir" && "${run[@]}" -fsyntax-only -include stdlib.h >/dev/null 2>&1 && echo found ||
+	echo "not found")"
+finish
