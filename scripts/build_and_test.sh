@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # build_and_test.sh: what the build-and-test scripts share; sourced.
 # SPDX-License-Identifier: MIT
 
@@ -7,6 +8,7 @@
 # did not build.  A missing tool fails the configure step: no test is left
 # out here.  A folder configured otherwise (tests off, another compiler
 # than CC or CXX name) is configured afresh, and says so.
+# shellcheck disable=SC2034 # passed, failed, skipped and total are the callers'
 build_and_test() {
 	local name=$1 dir=build/$1 log=build/$1.log rc fresh=""
 	shift

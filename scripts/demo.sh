@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # demo.sh: build the demo and run it on the host and, emulated, on PowerPC.
 set -u -o pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 . scripts/build_and_test.sh
 usage() {
 	echo "usage: scripts/demo.sh [host|powerpc]...    (default: both)"
@@ -19,8 +19,8 @@ for target in "${targets[@]}"; do
 done
 writable build || exit 1
 mkdir -p build
-# shellcheck disable=SC2086
-scripts/setup.sh $packages || exit 1
+read -ra packages <<<"$packages"
+scripts/setup.sh "${packages[@]}" || exit 1
 
 status=0
 for target in "${targets[@]}"; do

@@ -7,7 +7,7 @@
 #   scripts/matrix.sh --all-but TARGET...
 #   scripts/matrix.sh --list
 set -u
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 usage() {
 	echo "usage: scripts/matrix.sh [TARGET...] | --all-but TARGET... | --list"
 }

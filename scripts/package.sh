@@ -9,7 +9,7 @@
 # cleaned after the build: the packages, the -dbgsym one with the debug
 # symbols among them, and the build's log are all that stays, in build/deb/.
 set -u
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 . scripts/build_and_test.sh
 no_arguments "scripts/package.sh    (DEB_BUILD_OPTIONS=nocheck: without the tests)" "$@"
 writable build || exit 1

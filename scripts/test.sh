@@ -3,14 +3,14 @@
 # test.sh: build everything and run every test, on the host and on PowerPC,
 # plain and under the sanitizers and valgrind, and against musl.
 set -u
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 . scripts/build_and_test.sh
 
 # Each build: its name, the Debian packages that it needs beyond the
 # common ones, and its configure arguments.
 common="cmake make g++ git googletest libgtest-dev rcs pkg-config meson"
 table=(
-	"host|mandoc clang libclang-rt-14-dev clang-tidy cppcheck libbenchmark-dev abigail-tools|-DVWARNC_BUILD_BENCH=ON"
+	"host|mandoc clang libclang-rt-14-dev clang-tidy cppcheck libbenchmark-dev abigail-tools shellcheck|-DVWARNC_BUILD_BENCH=ON"
 	"powerpc|qemu-user g++-powerpc-linux-gnu binutils-powerpc-linux-gnu|--toolchain cmake/toolchains/powerpc-linux-gnu.cmake"
 	"asan-ubsan||-DVWARNC_SANITIZE=address,undefined -DVWARNC_BUILD_SHARED=OFF"
 	"tsan||-DVWARNC_SANITIZE=thread -DVWARNC_BUILD_SHARED=OFF"
@@ -39,16 +39,16 @@ for name in "${builds[@]}"; do
 	needed="$needed ${packages[$name]}"
 done
 writable build || exit 1
-# shellcheck disable=SC2086
-scripts/setup.sh $(tr ' ' '\n' <<<"$needed" | sort -u) || exit 1
+mapfile -t needed < <(tr ' ' '\n' <<<"$needed" | sed '/^$/d' | sort -u)
+scripts/setup.sh "${needed[@]}" || exit 1
 summary=() status=0
 
 for name in "${builds[@]}"; do
 	echo "== $name"
 	mkdir -p build
 	: >"build/$name.log"
-	# shellcheck disable=SC2086
-	build_and_test "$name" ${args[$name]}
+	read -ra cfg <<<"${args[$name]}"
+	build_and_test "$name" "${cfg[@]}"
 	case $? in
 	0) ;;
 	2) summary+=("$name: build FAILED (see build/$name.log)"); status=1; continue ;;

@@ -1,4 +1,4 @@
-# shellcheck shell=sh
+# shellcheck shell=bash
 # SPDX-License-Identifier: MIT
 # consumer.sh: what the tests of the installed package share; sourced.
 # Programs are compiled for DEB_HOST_GNU_TYPE, and everything is written

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # check.sh: the little that the shell checks share; sourced, not run.
 # SPDX-License-Identifier: MIT
 failures=0 checks=0 skips=0

@@ -60,19 +60,24 @@ echo "pkg-config --libs: $(pkg-config --libs vwarnc)"
 echo "pkg-config --static --libs: $(pkg-config --static --libs vwarnc)"
 IFS=. read -r major minor patch <<<"$(pkg-config --modversion vwarnc)"
 want=(-DWANT_MAJOR="$major" -DWANT_MINOR="$minor" -DWANT_PATCH="$patch")
+# pkg-config's flags as words, its escaped blanks kept inside them.
+cflags=() libs=() static_libs=()
+eval "cflags=($(pkg-config --cflags vwarnc))"
+eval "libs=($(pkg-config --libs vwarnc))"
+eval "static_libs=($(pkg-config --static --libs vwarnc))"
 mkdir "$work/pc"
 langs="C C++"
 [ "$cxx" = - ] && langs=C
 for lang in $langs; do
 	if [ $lang = C ]; then compiler=$cc main=main.c tag=c; else compiler=$cxx main=main.cpp tag=cxx; fi
 	if [ "$static" = ON ]; then
-		$compiler -static "${want[@]}" $(pkg-config --cflags vwarnc) "$src/$main" \
-		    $(pkg-config --static --libs vwarnc) -o "$work/pc/pc_${tag}_static"
+		$compiler -static "${want[@]}" "${cflags[@]}" "$src/$main" \
+		    "${static_libs[@]}" -o "$work/pc/pc_${tag}_static"
 		run "$work/pc/pc_${tag}_static" $lang static
 	fi
 	if [ "$shared" = ON ]; then
-		$compiler "${want[@]}" $(pkg-config --cflags vwarnc) "$src/$main" \
-		    $(pkg-config --libs vwarnc) -Wl,-rpath,"$libdir" \
+		$compiler "${want[@]}" "${cflags[@]}" "$src/$main" \
+		    "${libs[@]}" -Wl,-rpath,"$libdir" \
 		    -o "$work/pc/pc_${tag}_shared"
 		run "$work/pc/pc_${tag}_shared" $lang shared
 	fi

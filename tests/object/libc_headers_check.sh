@@ -10,9 +10,9 @@ shift 4
 . "$(dirname "$0")/../common/check.sh"
 compiler=$(dirname "$("$cxx" -print-libgcc-file-name)")
 
+read -ra flags <<<"$flags"
 for source; do
-	# shellcheck disable=SC2086
-	headers=$("$cxx" $flags -I"$src/include" -I"$src/platform/host" -M "$source" |
+	headers=$("$cxx" "${flags[@]}" -I"$src/include" -I"$src/platform/host" -M "$source" |
 	    tr ' \\' '\n\n' | sed -n 's|^\(/.*\.h\)$|\1|p' | sort -u)
 	echo "$(basename "$source"): $(tr '\n' ' ' <<<"$headers")"
 	check "$(basename "$source") sees $(basename "$libc")'s headers, the compiler's and its own alone" "" \

@@ -19,6 +19,7 @@ dir=$(sed -n 's/^ *"directory": "\(.*\)",$/\1/p' <<<"$entry" | sed 's/\\"/"/g; s
 command=$(sed -n 's/^ *"command": "\(.*\)",$/\1/p' <<<"$entry" | sed 's/\\"/"/g; s/\\\\/\\/g')
 check "the build has a compile command for the target model's object" yes \
     "$([ -n "$command" ] && echo yes || echo no)"
+given=()
 eval "given=($command)"
 run=() skip_next=0
 for arg in "${given[@]}"; do

@@ -1,0 +1,35 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# shellcheck_check.sh: shellcheck finds nothing at warning severity in any
+# shell script of the project: those named *.sh, those whose first line
+# runs sh or bash (.ci/run, debian/tests), and the sourced ones, which
+# say their shell.
+#
+#   shellcheck_check.sh SHELLCHECK SOURCE_DIR
+set -u
+shellcheck=$1 src=$2
+. "$(dirname "$0")/../common/check.sh"
+cd "$src" || exit 1
+
+# The project's files: under version control, or without history, what
+# lies outside the build folders.
+if git rev-parse --show-toplevel >/dev/null 2>&1; then
+	files=$(git ls-files)
+else
+	files=$(find . \( -path ./build -o -path './build-*' ! -path ./build-aux -o -path './obj-*' \) \
+	    -prune -o -type f -print | sed 's|^\./||')
+fi
+scripts=()
+while read -r f; do
+	case $f in
+	*.sh) scripts+=("$f") ;;
+	*)
+		head -1 "$f" | grep -qE '^#!(/usr)?/bin/(env )?(ba)?sh( |$)' && scripts+=("$f") ;;
+	esac
+done <<<"$files"
+echo "${#scripts[@]} scripts: ${scripts[*]}"
+check "every script is known to shellcheck's list: .ci/run among them" yes \
+    "$(printf '%s\n' "${scripts[@]}" | grep -qx .ci/run && echo yes || echo no)"
+"$shellcheck" -S warning -x "${scripts[@]}"
+check "shellcheck -S warning: nothing to report" 0 $?
+finish
