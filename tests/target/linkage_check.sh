@@ -5,9 +5,11 @@
 # undecorated; after an <err.h> that declares vwarnc with C++ linkage,
 # the compile fails on the conflict, rather than exporting a C++ name.
 #
-#   linkage_check.sh CXX FREESTANDING_DIR MODEL_INCLUDE_DIR INCLUDE_DIR SOURCE NM
+#   linkage_check.sh CXX FREESTANDING_DIR MODEL_INCLUDE_DIR INCLUDE_DIR SOURCE NM PROCESSOR
+#
+# PROCESSOR is the build's CMAKE_SYSTEM_PROCESSOR.
 set -u
-cxx=$1 freestanding=$2 model=$3 include=$4 src=$5 nm=$6
+cxx=$1 freestanding=$2 model=$3 include=$4 src=$5 nm=$6 processor=$7
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../common/check.sh"
@@ -17,9 +19,12 @@ compile() {	# compile INCLUDE_DIR: the module's object against those headers
 	    "$src" -o "$work/vwarnc.o" >"$work/log" 2>&1
 }
 
+# ELFv1 names a function by its descriptor, in the data section .opd.
+code=T
+[ "$processor" = ppc64 ] && code=D
 compile "$model" || cat "$work/log"
 check "against the model's <err.h>: vwarnc weak, _vwarnc strong, both plain" \
-    "_vwarnc T|vwarnc W|" \
+    "_vwarnc $code|vwarnc W|" \
     "$("$nm" -P --defined-only "$work/vwarnc.o" 2>&1 | awk '$1 ~ /vwarnc/ { printf "%s %s|", $1, $2 }')"
 
 mkdir "$work/cxx"
