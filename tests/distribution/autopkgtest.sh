@@ -27,7 +27,15 @@ status=$?
 every_installed >"$work/after"
 grep -vE '^autopkgtest \[' "$work/log" | grep -E '^[a-z-]+ +(PASS|FAIL|SKIP|FLAKY)|^(ok|FAIL): ' || true
 if [ $status -ne 0 ]; then
-	tail -40 "$work/log"
+	# What each failed test printed, as autopkgtest kept it.
+	for test in $(awk '$2 == "FAIL" { print $1 }' "$work/out/summary" 2>/dev/null); do
+		for stream in stdout stderr; do
+			[ -s "$work/out/$test-$stream" ] || continue
+			echo "== $test, its $stream:"
+			tail -20 "$work/out/$test-$stream"
+		done
+	done
+	[ -s "$work/out/summary" ] || tail -40 "$work/log"
 	echo "error: autopkgtest exited with $status" >&2
 fi
 added=$(comm -13 "$work/before" "$work/after")
