@@ -1,11 +1,11 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# shellcheck_check.sh: shellcheck finds nothing at warning severity in any
+# shell_check.sh: shellcheck finds nothing at warning severity in any
 # shell script of the project: those named *.sh, those whose first line
 # runs sh or bash (.ci/run, debian/tests), and the sourced ones, which
 # say their shell.
 #
-#   shellcheck_check.sh SHELLCHECK SOURCE_DIR
+#   shell_check.sh SHELLCHECK SOURCE_DIR
 set -u
 shellcheck=$1 src=$2
 . "$(dirname "$0")/../common/check.sh"
