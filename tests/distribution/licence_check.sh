@@ -33,8 +33,9 @@ check "debian/copyright's MIT text is LICENSE's" \
 	on && /^ / { sub(/^ \.?/, ""); print; next } { on = 0; prev = $0 }' "$copyright" | words)"
 
 # Sources are what is not data or prose: not the fuzz corpus, the revision
-# that a release writes down (build-aux/rcsid.txt), the ABI baseline, LICENSE,
-# the Markdown pages, .gitignore or the Debian files.
+# that a release writes down (build-aux/rcsid.txt), the ABI baseline, the
+# CMake presets (JSON, which has no comments), LICENSE, the Markdown
+# pages, .gitignore or the Debian files.
 # In a checkout the project's files are those under version control, not
 # whatever else lies in the folder.
 if git -C "$src" rev-parse --show-toplevel >/dev/null 2>&1; then
@@ -44,7 +45,7 @@ else
 	    -o -path './obj-*' \) -prune -o -type f -print |
 	    sed 's|^\./||')
 fi
-missing=$(cd "$src" && grep -vE '^(tests/line/fuzz/corpus/|build-aux/rcsid\.txt$|debian/|LICENSE$|\.gitignore$|.*\.md$|.*\.abi$)' <<<"$files" |
+missing=$(cd "$src" && grep -vE '^(tests/line/fuzz/corpus/|build-aux/rcsid\.txt$|CMakePresets\.json$|debian/|LICENSE$|\.gitignore$|.*\.md$|.*\.abi$)' <<<"$files" |
     sort | while read -r f; do
 	# The licence's line, alone in a comment of the file's own kind.
 	head -3 "$f" | grep -qxE '(# |/\* |\.\\" )SPDX-License-Identifier: MIT( \*/)?' || echo "$f"
