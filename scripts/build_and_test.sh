@@ -19,7 +19,7 @@ build_and_test() {
 		echo "$dir: configured with $fresh: configuring it afresh"
 		fresh=--fresh
 	fi
-	echo "configure: cmake -S . -B $dir -DVWARNC_REQUIRE_ALL_TESTS=ON $*"
+	echo "configure: cmake ${fresh:+$fresh }-S . -B $dir -DVWARNC_BUILD_TESTS=ON -DVWARNC_REQUIRE_ALL_TESTS=ON $*"
 	if ! { cmake $fresh -S . -B "$dir" -DVWARNC_BUILD_TESTS=ON -DVWARNC_REQUIRE_ALL_TESTS=ON "$@" &&
 	    cmake --build "$dir" -j "$(nproc)"; } >>"$log" 2>&1; then
 		tail -40 "$log"

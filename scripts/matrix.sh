@@ -58,8 +58,13 @@ done
 all_but=no
 case ${1:-} in
 -h|--help) usage; exit 0 ;;
---list) printf '%s\n' "${names[@]}"; exit 0 ;;
---all-but) all_but=yes; shift ;;
+--list)
+	[ $# -eq 1 ] || { echo "error: --list takes no argument" >&2; usage >&2; exit 2; }
+	printf '%s\n' "${names[@]}"; exit 0 ;;
+--all-but)
+	all_but=yes
+	shift
+	[ $# -gt 0 ] || { echo "error: --all-but needs a target" >&2; usage >&2; exit 2; } ;;
 -*) echo "error: unknown option '$1'" >&2; usage >&2; exit 2 ;;
 esac
 for name; do

@@ -13,6 +13,11 @@ case ${1:-} in
     echo "usage: scripts/setup.sh PACKAGE...    (installs the missing ones, as root)" >&2; exit 2 ;;
 esac
 
+if [ $# -eq 0 ]; then
+	echo "error: no package named" >&2
+	echo "usage: scripts/setup.sh PACKAGE...    (installs the missing ones, as root)" >&2
+	exit 2
+fi
 missing=()
 for pkg in "$@"; do
 	dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null |

@@ -29,7 +29,9 @@ usage() {
 }
 case ${1:-} in
 -h|--help) usage; exit 0 ;;
---list) printf '%s\n' "${all[@]}"; exit 0 ;;
+--list)
+	[ $# -eq 1 ] || { echo "error: --list takes no argument" >&2; usage >&2; exit 2; }
+	printf '%s\n' "${all[@]}"; exit 0 ;;
 esac
 builds=("$@")
 [ ${#builds[@]} -gt 0 ] || builds=("${all[@]}")

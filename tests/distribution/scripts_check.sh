@@ -38,6 +38,14 @@ refuses matrix.sh target "$targets" power
 refuses matrix.sh target "$targets" --all-but powerpc armm
 refuses demo.sh target "host powerpc" hots
 
+# Usage errors: an option without what it needs, or with what it takes not.
+for call in "matrix.sh --all-but" "matrix.sh --list extra" "test.sh --list extra" "setup.sh"; do
+	read -ra words <<<"$call"
+	out=$("$src/scripts/${words[0]}" "${words[@]:1}" 2>&1)
+	check "$call: refused with its usage, exit 2" "2 usage: scripts/${words[0]}" \
+	    "$? $(grep '^usage:' <<<"$out" | cut -d' ' -f1-2)"
+done
+
 # Every script answers -h and --help with its usage, and refuses an
 # option it does not know with its usage, before it does anything.
 for script in scripts/test.sh scripts/matrix.sh scripts/demo.sh scripts/package.sh \
@@ -133,7 +141,7 @@ check "test.sh with no argument: configures every build of its table, every test
     "$(awk '{ req = "NOT required"
 	for (i = 1; i <= NF; i++) { if ($i == "-B") dir = $(i + 1); if ($i == "-DVWARNC_REQUIRE_ALL_TESTS=ON") req = "required" }
 	print dir, req }' "$work/calls")"
-check "test.sh shows each configure command" "$(wc -w <<<"$builds")" "$(grep -c '^configure: cmake -S \. -B build/[a-z-]* -DVWARNC_REQUIRE_ALL_TESTS=ON' "$work/out")"
+check "test.sh shows each configure command, as it runs it" "$(wc -w <<<"$builds")" "$(grep -c '^configure: cmake -S \. -B build/[a-z-]* -DVWARNC_BUILD_TESTS=ON -DVWARNC_REQUIRE_ALL_TESTS=ON' "$work/out")"
 stubbed STUB_BUILD_FAILS=tsan
 check "test.sh: a build that fails fails the run" 1 $?
 check "test.sh: the failed build is named" "tsan: build FAILED (see build/tsan.log)" \
