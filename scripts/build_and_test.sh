@@ -2,57 +2,89 @@
 # build_and_test.sh: what the build-and-test scripts share; sourced.
 # SPDX-License-Identifier: MIT
 
-# build_and_test NAME CMAKE-ARGS...: builds build/NAME (log: build/NAME.log),
-# runs its tests into build/NAME/ctest.log, and sets passed, failed,
-# skipped and total.  Fails if a test failed or none ran; returns 2 if it
-# did not build.  A missing tool fails the configure step: no test is left
-# out here.  A folder configured otherwise (tests off, another compiler
-# than CC or CXX name) is configured afresh, and says so.
+# build_and_test NAME [CMAKE-ARGS...]: builds and tests build/NAME (log:
+# build/NAME.log): through the workflow preset NAME, or, given CMAKE-ARGS,
+# configured with them (the matrix's targets, which differ from the host
+# by their toolchain file alone).  Sets passed, failed, skipped and total
+# from ctest's JUnit file, build/NAME/ctest-junit.xml.  Fails if a test
+# failed or none ran; returns 2 if it did not build.  A missing tool fails
+# the configure step: no test is left out here.  A folder configured
+# otherwise (tests off, another compiler than CC or CXX name) is
+# configured afresh, and says so.
 # shellcheck disable=SC2034 # passed, failed, skipped and total are the callers'
 build_and_test() {
-	local name=$1 dir=build/$1 log=build/$1.log rc fresh=""
+	local name=$1 dir=build/$1 log=build/$1.log junit=build/$1/ctest-junit.xml rc fresh=()
 	shift
 	passed=0 failed=0 skipped=0 total=0
 	writable build && writable "$dir" || return 2
-	fresh=$(configured_otherwise "$dir" "$@")
-	if [ -n "$fresh" ]; then
-		echo "$dir: configured with $fresh: configuring it afresh"
-		fresh=--fresh
+	local otherwise
+	otherwise=$(configured_otherwise "$dir")
+	if [ -n "$otherwise" ]; then
+		echo "$dir: configured with $otherwise: configuring it afresh"
+		fresh=(--fresh)
 	fi
-	echo "configure: cmake ${fresh:+$fresh }-S . -B $dir -DVWARNC_BUILD_TESTS=ON -DVWARNC_REQUIRE_ALL_TESTS=ON $*"
-	if ! { cmake $fresh -S . -B "$dir" -DVWARNC_BUILD_TESTS=ON -DVWARNC_REQUIRE_ALL_TESTS=ON "$@" &&
-	    cmake --build "$dir" -j "$(nproc)"; } >>"$log" 2>&1; then
+	rm -f "$junit"
+	if [ $# -eq 0 ]; then
+		echo "workflow: cmake --workflow --preset $name ${fresh[*]}" | sed 's/ *$//'
+		cmake --workflow --preset "$name" "${fresh[@]}" >>"$log" 2>&1
+		rc=$?
+	else
+		echo "configure: cmake ${fresh[*]} -S . -B $dir -DVWARNC_BUILD_TESTS=ON" \
+		    "-DVWARNC_REQUIRE_ALL_TESTS=ON $*" | sed 's/cmake  -S/cmake -S/'
+		if ! { cmake "${fresh[@]}" -S . -B "$dir" -DVWARNC_BUILD_TESTS=ON \
+		    -DVWARNC_REQUIRE_ALL_TESTS=ON "$@" && cmake --build "$dir" -j "$(nproc)"; } >>"$log" 2>&1; then
+			tail -40 "$log"
+			return 2
+		fi
+		# Each test has a limit of its own; this one catches any that has none.
+		ctest --test-dir "$dir" -j "$(nproc)" --timeout 900 --output-on-failure \
+		    --no-tests=error --output-junit ctest-junit.xml >>"$log" 2>&1
+		rc=$?
+	fi
+	# No JUnit file: the test step was never reached.
+	if [ ! -s "$junit" ]; then
 		tail -40 "$log"
 		return 2
 	fi
-	# Each test has a limit of its own; this one catches any that has none.
-	ctest --test-dir "$dir" -j "$(nproc)" --timeout 900 --output-on-failure \
-	    >"$dir/ctest.log" 2>&1
-	rc=$?
-	read -r failed total < <(sed -nE 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1 \2/p' \
-	    "$dir/ctest.log")
-	failed=${failed:-0} total=${total:-0}
-	skipped=$(grep -c '(Skipped)' "$dir/ctest.log")
+	read -r total failed skipped < <(junit_counts "$junit")
 	passed=$((total - failed - skipped))
 	if [ "$total" -eq 0 ]; then
-		echo "$dir: no test ran" >>"$dir/ctest.log"
+		echo "$dir: no test ran"
 		return 1
 	fi
 	return $rc
 }
 
-# configured_otherwise DIR CMAKE-ARGS...: nothing, or how DIR's cache
-# differs from what this run asks for.  A toolchain file names its own
-# compilers; otherwise CC and CXX do, where set.
+# junit_counts FILE: "TOTAL FAILED SKIPPED" of ctest's JUnit file, the
+# disabled tests counted as skipped
+junit_counts() {
+	awk '/<testsuite/ { on = 1 } on && match($0, /(tests|failures|disabled|skipped)="[0-9]+"/) {
+		split(substr($0, RSTART, RLENGTH), kv, "=\""); n[kv[1]] = kv[2] + 0 }
+	    on && />/ { exit } END { print n["tests"] + 0, n["failures"] + 0, n["disabled"] + n["skipped"] }' "$1"
+}
+
+# junit_skips FILE: "TEST: REASON" for each skipped test of ctest's JUnit
+# file, the reason as the test printed it ("skipped: REASON", or
+# GoogleTest's line after "Skipped")
+junit_skips() {
+	awk '/<testcase / { match($0, /name="[^"]*"/); test = substr($0, RSTART + 6, RLENGTH - 7)
+		skipped = /status="(notrun|disabled)"/; next }
+	    skipped && /: Skipped$/ { getline; print test ": " $0; next }
+	    skipped && /^(\t*<system-out>)?skipped: / { sub(/^\t*(<system-out>)?skipped: /, ""); print test ": " $0 }' "$1" |
+	    sed 's/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/&apos;/'"'"'/g; s/&amp;/\&/g' | sort -u
+}
+
+# configured_otherwise DIR: nothing, or how DIR's cache differs from what
+# this run asks for.  A toolchain file names its own compilers; otherwise
+# CC and CXX do, where set.
 configured_otherwise() {
 	local cache=$1/CMakeCache.txt pair var lang env have
-	shift
 	[ -f "$cache" ] || return 0
 	if grep -qx 'VWARNC_BUILD_TESTS:BOOL=OFF' "$cache"; then
 		echo "the tests off"
 		return
 	fi
-	[[ " $* " == *" --toolchain "* ]] && return
+	grep -q '^CMAKE_TOOLCHAIN_FILE:[A-Z]*=.' "$cache" && return
 	for pair in CC:C CXX:CXX; do
 		var=${pair%%:*} lang=${pair#*:}
 		env=${!var:-}

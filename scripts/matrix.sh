@@ -95,13 +95,16 @@ for entry in "${all_targets[@]}"; do
 		continue
 	fi
 	echo "== $name"
+	# Not a preset each: the targets differ by their toolchain file
+	# alone, and sixteen presets would list beside the six builds.  The
+	# cache settings are the presets' base, which build_and_test gives.
 	build_and_test "$name" --toolchain "cmake/toolchains/$triplet.cmake"
 	case $? in
 	0) ;;
 	2) rows+=("$(printf '%-9s %-7s %-7s %s' "$name" - - "BUILD FAILED ($log)")"); status=1; continue ;;
 	*) status=1 ;;
 	esac
-	grep -E 'tests passed|\(Failed\)|\(Skipped\)|\(Timeout\)' "$dir/ctest.log"
+	sed -n '/^Test project /,$p' "$log" | grep -E 'tests passed|\(Failed\)|\(Skipped\)|\(Timeout\)'
 
 	obj=$(cat "$dir/module-object.txt")
 	header=$("$triplet-readelf" -h "$obj")
@@ -115,10 +118,7 @@ for entry in "${all_targets[@]}"; do
 	# Each skipped test, with the reason it gave.
 	while read -r reason; do
 		skips+=("$name: $reason")
-	done < <(awk '/^[0-9]+\/[0-9]+ Test: / { test = $3 } /^\[ RUN      \]/ { test = $4 }
-	    /: Skipped$/ { getline; print test ": " $0 }
-	    /^skipped: / { sub(/^skipped: /, ""); print test ": " $0 }' \
-	    "$dir/Testing/Temporary/LastTest.log" | sort -u)
+	done < <(junit_skips "$dir/ctest-junit.xml")
 done
 
 echo "== matrix"

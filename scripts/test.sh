@@ -1,27 +1,29 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # test.sh: build everything and run every test, on the host and on PowerPC,
-# plain and under the sanitizers and valgrind, and against musl.
+# plain and under the sanitizers and valgrind, and against musl: the
+# workflow preset of each build (CMakePresets.json), counted from ctest's
+# JUnit file.
 set -u
 cd "$(dirname "$0")/.." || exit 1
 . scripts/build_and_test.sh
 
-# Each build: its name, the Debian packages that it needs beyond the
-# common ones, and its configure arguments.
+# Each build, a workflow preset of the same name, and the Debian packages
+# that it needs beyond the common ones.
 common="cmake make g++ git googletest libgtest-dev rcs pkg-config meson"
 table=(
-	"host|mandoc clang libclang-rt-14-dev clang-tidy cppcheck libbenchmark-dev abigail-tools shellcheck|-DVWARNC_BUILD_BENCH=ON"
-	"powerpc|qemu-user g++-powerpc-linux-gnu binutils-powerpc-linux-gnu|--toolchain cmake/toolchains/powerpc-linux-gnu.cmake"
-	"asan-ubsan||-DVWARNC_SANITIZE=address,undefined -DVWARNC_BUILD_SHARED=OFF"
-	"tsan||-DVWARNC_SANITIZE=thread -DVWARNC_BUILD_SHARED=OFF"
-	"valgrind|valgrind|-DVWARNC_VALGRIND=ON"
-	"musl|musl-tools musl-dev|--toolchain cmake/toolchains/x86_64-linux-musl.cmake"
+	"host|mandoc clang libclang-rt-14-dev clang-tidy cppcheck libbenchmark-dev abigail-tools shellcheck"
+	"powerpc|qemu-user g++-powerpc-linux-gnu binutils-powerpc-linux-gnu"
+	"asan-ubsan|"
+	"tsan|"
+	"valgrind|valgrind"
+	"musl|musl-tools musl-dev"
 )
 all=()
-declare -A packages args
+declare -A packages
 for row in "${table[@]}"; do
-	IFS='|' read -r name pkgs cfg <<<"$row"
-	all+=("$name") packages[$name]=$pkgs args[$name]=$cfg
+	IFS='|' read -r name pkgs <<<"$row"
+	all+=("$name") packages[$name]=$pkgs
 done
 
 usage() {
@@ -49,15 +51,18 @@ for name in "${builds[@]}"; do
 	echo "== $name"
 	mkdir -p build
 	: >"build/$name.log"
-	read -ra cfg <<<"${args[$name]}"
-	build_and_test "$name" "${cfg[@]}"
+	build_and_test "$name"
 	case $? in
 	0) ;;
 	2) summary+=("$name: build FAILED (see build/$name.log)"); status=1; continue ;;
 	*) status=1 ;;
 	esac
-	cat "build/$name/ctest.log"
-	summary+=("$name: $(grep -E 'tests passed, |no test ran' "build/$name/ctest.log" | tail -1)")
+	sed -n '/^Test project /,$p' "build/$name.log"
+	if [ "$total" -eq 0 ]; then
+		summary+=("$name: build/$name: no test ran")
+	else
+		summary+=("$name: $passed passed, $failed failed, $skipped skipped")
+	fi
 	tally_add "$passed" "$failed" "$skipped"
 done
 

@@ -90,36 +90,28 @@ for script in tests/distribution/package_test.sh tests/distribution/autopkgtest.
 done
 check "...and no package tool was called" "" "$(cat "$work/pkgcalls" 2>/dev/null)"
 
-# test.sh in a copy of the scripts, with cmake, ctest and dpkg-query
-# stubbed: what it configures, and what it makes of a failure.  A build
-# named in STUB_BUILD_FAILS fails to build, one in STUB_TEST_FAILS has a
-# test that fails.
+# test.sh in a copy of the scripts, with cmake and dpkg-query stubbed:
+# what it runs, and what it makes of a failure.  The stub's workflow of a
+# build named in STUB_BUILD_FAILS fails to build, one in STUB_TEST_FAILS
+# has a test that fails, one in STUB_NO_TESTS runs none; each writes the
+# JUnit file that ctest would.
 mkdir -p "$work/tree/scripts" "$work/bin"
 cp "$src"/scripts/{test.sh,build_and_test.sh,setup.sh} "$work/tree/scripts/"
 cat >"$work/bin/cmake" <<'STUB'
 #!/bin/bash
-[[ " $* " == *" -S "* ]] && echo "cmake $*" >>"$STUB_LOG"
-while [ $# -gt 0 ]; do
-	case $1 in
-	-B) mkdir -p "$2" ;;
-	--build) [[ " ${STUB_BUILD_FAILS:-} " == *" ${2#build/} "* ]] && exit 1 ;;
-	esac
-	shift
-done
-exit 0
-STUB
-cat >"$work/bin/ctest" <<'STUB'
-#!/bin/bash
-dir=${2#build/}
-if [[ " ${STUB_NO_TESTS:-} " == *" $dir "* ]]; then
-	echo "No tests were found!!!"
-	exit 0
-fi
-if [[ " ${STUB_TEST_FAILS:-} " == *" $dir "* ]]; then
-	echo "50% tests passed, 1 tests failed out of 2"
-	exit 8
-fi
-echo "100% tests passed, 0 tests failed out of 2"
+echo "cmake $*" >>"$STUB_LOG"
+[ "$1" = --workflow ] || exit 0
+name=$3
+named() { [[ " ${!1:-} " == *" $name "* ]]; }
+named STUB_BUILD_FAILS && exit 1
+mkdir -p "build/$name"
+tests=2 failures=0 rc=0
+named STUB_TEST_FAILS && failures=1 rc=8
+named STUB_NO_TESTS && tests=0 rc=8
+printf '<testsuite name="(empty)"\n\ttests="%d"\n\tfailures="%d"\n\tdisabled="0"\n\tskipped="0"\n\t>\n</testsuite>\n' \
+    $tests $failures >"build/$name/ctest-junit.xml"
+echo "Test project $PWD/build/$name"
+exit $rc
 STUB
 printf '#!/bin/sh\necho "install ok installed"\n' >"$work/bin/dpkg-query"
 chmod +x "$work/bin"/*
@@ -136,12 +128,17 @@ stubbed() {	# stubbed [VAR=VALUE...] [BUILD...]: test.sh; its exit status
 : >"$work/calls"
 stubbed
 check "test.sh with no argument: passes when every build passes" 0 $?
-check "test.sh with no argument: configures every build of its table, every test required" \
-    "$(for b in $builds; do echo "build/$b required"; done)" \
-    "$(awk '{ req = "NOT required"
-	for (i = 1; i <= NF; i++) { if ($i == "-B") dir = $(i + 1); if ($i == "-DVWARNC_REQUIRE_ALL_TESTS=ON") req = "required" }
-	print dir, req }' "$work/calls")"
-check "test.sh shows each configure command, as it runs it" "$(wc -w <<<"$builds")" "$(grep -c '^configure: cmake -S \. -B build/[a-z-]* -DVWARNC_BUILD_TESTS=ON -DVWARNC_REQUIRE_ALL_TESTS=ON' "$work/out")"
+check "test.sh with no argument: runs the workflow preset of every build of its table" \
+    "$(for b in $builds; do echo "cmake --workflow --preset $b"; done)" "$(cat "$work/calls")"
+check "test.sh shows each workflow command, as it runs it" "$(wc -w <<<"$builds")" \
+    "$(grep -c '^workflow: cmake --workflow --preset [a-z-]*$' "$work/out")"
+# The presets: a workflow for each build, each configuring build/NAME
+# with the tests on and every test required.
+check "CMakePresets.json has a workflow preset for each build of test.sh" "$builds" \
+    "$(cmake --list-presets=workflow -S "$src" 2>/dev/null | sed -n 's/^ *"\([a-z0-9-]*\)".*/\1/p' | tr '\n' ' ' | sed 's/ $//')"
+check "every configure preset inherits the base: build/NAME, the tests on and required" \
+    "$(wc -w <<<"$builds") 1 1 1" \
+    "$(sed -n '/"configurePresets"/,/"buildPresets"/p' "$src/CMakePresets.json" | grep -c '"inherits": "base"') $(grep -c '"binaryDir": "${sourceDir}/build/${presetName}"' "$src/CMakePresets.json") $(grep -c '"VWARNC_BUILD_TESTS": "ON"' "$src/CMakePresets.json") $(grep -c '"VWARNC_REQUIRE_ALL_TESTS": "ON"' "$src/CMakePresets.json")"
 stubbed STUB_BUILD_FAILS=tsan
 check "test.sh: a build that fails fails the run" 1 $?
 check "test.sh: the failed build is named" "tsan: build FAILED (see build/tsan.log)" \
