@@ -244,7 +244,9 @@ c_library_vfprintf(int code, const char *fmt, va_list ap)
  * own vfprintf leaves it: after the message where the list is an array
  * that vfprintf works on, where it was where vfprintf works on a copy or
  * the list travels by value.  The routine adds no va_copy, va_end or
- * reading of its own.
+ * reading of its own.  The manual calls the caller's list indeterminate
+ * after the call, and users may only va_end it: reading it here is a
+ * deliberate probe of the ABI, against the C library's own vfprintf.
  */
 static void
 va_list_left_as_vfprintf_leaves_it(void)

@@ -305,7 +305,10 @@ warn_then_next_int(int *next, const char *fmt, ...)
 
 // Where va_list is an array, the callee works on the caller's own list and
 // the caller sees where the message left it; elsewhere the list travels
-// by value and the caller's stays where it was.
+// by value and the caller's stays where it was.  The manual calls the
+// caller's list indeterminate after the call, and users may only va_end
+// it: reading it here is a deliberate probe of the ABI, to show that the
+// routine hands the list on and neither copies nor reads it itself.
 TEST(CallsArgumentList, CallerSeesWhereTheMessageLeftIt)
 {
 	const bool shared = std::is_array<va_list>::value;
