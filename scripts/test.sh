@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.." || exit 1
 # that it needs beyond the common ones.
 common="cmake make g++ git googletest libgtest-dev rcs pkg-config meson"
 table=(
-	"host|mandoc clang libclang-rt-14-dev clang-tidy cppcheck libbenchmark-dev abigail-tools shellcheck"
+	"host|mandoc clang libclang-rt-dev clang-tidy cppcheck libbenchmark-dev abigail-tools shellcheck"
 	"powerpc|qemu-user g++-powerpc-linux-gnu binutils-powerpc-linux-gnu"
 	"asan-ubsan|"
 	"tsan|"
