@@ -3,21 +3,22 @@
 # SPDX-License-Identifier: MIT
 
 # build_and_test NAME [CMAKE-ARGS...]: builds and tests build/NAME (log:
-# build/NAME.log): through the workflow preset NAME, or, given CMAKE-ARGS,
-# configured with them (the matrix's targets, which differ from the host
-# by their toolchain file alone).  Sets passed, failed, skipped and total
-# from ctest's JUnit file, build/NAME/ctest-junit.xml.  Fails if a test
-# failed or none ran; returns 2 if it did not build.  A missing tool fails
-# the configure step: no test is left out here.  A folder configured
+# build/NAME.log) through the workflow preset NAME.  Given CMAKE-ARGS (a
+# matrix target's --toolchain), it configures with the PowerPC preset,
+# which is the base with a toolchain file, with CMAKE-ARGS and build/NAME
+# in place of its own.  Sets passed, failed, skipped and total from
+# ctest's JUnit file, build/NAME/ctest-junit.xml.  Fails if a test failed
+# or none ran; returns 2 if it did not build.  A missing tool fails the
+# configure step: no test is left out here.  A folder configured
 # otherwise (tests off, another compiler than CC or CXX name) is
 # configured afresh, and says so.
 # shellcheck disable=SC2034 # passed, failed, skipped and total are the callers'
 build_and_test() {
-	local name=$1 dir=build/$1 log=build/$1.log junit=build/$1/ctest-junit.xml rc fresh=()
+	local name=$1 dir=build/$1 log=build/$1.log junit=$PWD/build/$1/ctest-junit.xml
+	local rc otherwise fresh=() run=()
 	shift
 	passed=0 failed=0 skipped=0 total=0
 	writable build && writable "$dir" || return 2
-	local otherwise
 	otherwise=$(configured_otherwise "$dir")
 	if [ -n "$otherwise" ]; then
 		echo "$dir: configured with $otherwise: configuring it afresh"
@@ -25,20 +26,21 @@ build_and_test() {
 	fi
 	rm -f "$junit"
 	if [ $# -eq 0 ]; then
-		echo "workflow: cmake --workflow --preset $name ${fresh[*]}" | sed 's/ *$//'
-		cmake --workflow --preset "$name" "${fresh[@]}" >>"$log" 2>&1
+		run=(cmake --workflow --preset "$name" "${fresh[@]}")
+		echo "workflow: ${run[*]}"
+		"${run[@]}" >>"$log" 2>&1
 		rc=$?
 	else
-		echo "configure: cmake ${fresh[*]} -S . -B $dir -DVWARNC_BUILD_TESTS=ON" \
-		    "-DVWARNC_REQUIRE_ALL_TESTS=ON $*" | sed 's/cmake  -S/cmake -S/'
-		if ! { cmake "${fresh[@]}" -S . -B "$dir" -DVWARNC_BUILD_TESTS=ON \
-		    -DVWARNC_REQUIRE_ALL_TESTS=ON "$@" && cmake --build "$dir" -j "$(nproc)"; } >>"$log" 2>&1; then
+		run=(cmake --preset powerpc "${fresh[@]}" -B "$dir" "$@")
+		echo "configure: ${run[*]}"
+		if ! { "${run[@]}" && cmake --build "$dir" -j "$(nproc)"; } >>"$log" 2>&1; then
 			tail -40 "$log"
 			return 2
 		fi
-		# Each test has a limit of its own; this one catches any that has none.
-		ctest --test-dir "$dir" -j "$(nproc)" --timeout 900 --output-on-failure \
-		    --no-tests=error --output-junit ctest-junit.xml >>"$log" 2>&1
+		# As the test presets run them: ctest --preset would test the
+		# preset's own folder, whatever --test-dir says.
+		ctest --test-dir "$dir" -j 4 --timeout 900 --output-on-failure --no-tests=error \
+		    --output-junit "$junit" >>"$log" 2>&1
 		rc=$?
 	fi
 	# No JUnit file: the test step was never reached.

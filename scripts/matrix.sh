@@ -96,8 +96,8 @@ for entry in "${all_targets[@]}"; do
 	fi
 	echo "== $name"
 	# Not a preset each: the targets differ by their toolchain file
-	# alone, and sixteen presets would list beside the six builds.  The
-	# cache settings are the presets' base, which build_and_test gives.
+	# alone, and sixteen presets would list beside the six builds; each
+	# goes through the PowerPC presets with its own toolchain file.
 	build_and_test "$name" --toolchain "cmake/toolchains/$triplet.cmake"
 	case $? in
 	0) ;;
