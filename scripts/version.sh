@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# version.sh: the project's version, as <vwarnc.h> writes it, for what is
-# built without CMake (the release tarball, Meson).
+# version.sh: the project's version, as <vwarnc.h> writes it, for every
+# build that reads it (CMake, Meson) and the release scripts.
 #
 #   scripts/version.sh
 case ${1:-} in
