@@ -28,13 +28,13 @@ every_installed >"$work/after"
 grep -vE '^autopkgtest \[' "$work/log" | grep -E '^[a-z-]+ +(PASS|FAIL|SKIP|FLAKY)|^(ok|FAIL): ' || true
 if [ $status -ne 0 ]; then
 	# What each failed test printed, as autopkgtest kept it.
-	for test in $(awk '$2 == "FAIL" { print $1 }' "$work/out/summary" 2>/dev/null); do
+	while read -r test; do
 		for stream in stdout stderr; do
 			[ -s "$work/out/$test-$stream" ] || continue
 			echo "== $test, its $stream:"
 			tail -20 "$work/out/$test-$stream"
 		done
-	done
+	done < <(awk '$2 == "FAIL" { print $1 }' "$work/out/summary" 2>/dev/null)
 	[ -s "$work/out/summary" ] || tail -40 "$work/log"
 	echo "error: autopkgtest exited with $status" >&2
 fi

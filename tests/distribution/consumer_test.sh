@@ -69,17 +69,17 @@ mkdir "$work/pc"
 langs="C C++"
 [ "$cxx" = - ] && langs=C
 for lang in $langs; do
-	if [ $lang = C ]; then compiler=$cc main=main.c tag=c; else compiler=$cxx main=main.cpp tag=cxx; fi
+	if [ "$lang" = C ]; then compiler=$cc main=main.c tag=c; else compiler=$cxx main=main.cpp tag=cxx; fi
 	if [ "$static" = ON ]; then
 		$compiler -static "${want[@]}" "${cflags[@]}" "$src/$main" \
 		    "${static_libs[@]}" -o "$work/pc/pc_${tag}_static"
-		run "$work/pc/pc_${tag}_static" $lang static
+		run "$work/pc/pc_${tag}_static" "$lang" static
 	fi
 	if [ "$shared" = ON ]; then
 		$compiler "${want[@]}" "${cflags[@]}" "$src/$main" \
 		    "${libs[@]}" -Wl,-rpath,"$libdir" \
 		    -o "$work/pc/pc_${tag}_shared"
-		run "$work/pc/pc_${tag}_shared" $lang shared
+		run "$work/pc/pc_${tag}_shared" "$lang" shared
 	fi
 done
 
@@ -90,21 +90,21 @@ for cxx_too in $cxx_choices; do
 	bin=$work/cmake-$cxx_too
 	"$cmake" -S "$src" -B "$bin" -DCMAKE_BUILD_TYPE=Release \
 	    ${toolchain:+--toolchain "$toolchain"} -Dvwarnc_DIR="$pkgdir" \
-	    -DWITH_CXX=$cxx_too -DWITH_STATIC="$static" -DWITH_SHARED="$shared" \
+	    -DWITH_CXX="$cxx_too" -DWITH_STATIC="$static" -DWITH_SHARED="$shared" \
 	    "${compilers[@]}" >"$work/configure.log" 2>&1 ||
 	    { cat "$work/configure.log"; check "find_package project configures" yes no; continue; }
 	"$cmake" --build "$bin" >"$work/build.log" 2>&1 || cat "$work/build.log"
 	langs=C
-	[ $cxx_too = ON ] && langs="C C++"
+	[ "$cxx_too" = ON ] && langs="C C++"
 	for lang in $langs; do
 		tag=c
-		[ $lang = C++ ] && tag=cxx
-		[ "$static" = ON ] && run "$bin/cmake_${tag}_static" $lang static
+		[ "$lang" = C++ ] && tag=cxx
+		[ "$static" = ON ] && run "$bin/cmake_${tag}_static" "$lang" static
 		# vwarnc::vwarnc: the shared library, or the static one where it is alone.
 		if [ "$shared" = ON ]; then
-			run "$bin/cmake_${tag}_shared" $lang shared
+			run "$bin/cmake_${tag}_shared" "$lang" shared
 		else
-			run "$bin/cmake_${tag}_default" $lang static
+			run "$bin/cmake_${tag}_default" "$lang" static
 		fi
 	done
 done

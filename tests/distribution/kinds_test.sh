@@ -19,7 +19,7 @@ for kind in "shared-alone ON OFF" "static-alone OFF ON" "both ON ON"; do
 	read -r name shared static <<<"$kind"
 	bin=$work/$name
 	{ "$cmake" -S "$src" -B "$bin" -DCMAKE_BUILD_TYPE=Release -DVWARNC_BUILD_TESTS=OFF \
-	    -DVWARNC_BUILD_EXAMPLES=OFF -DVWARNC_BUILD_SHARED=$shared -DVWARNC_BUILD_STATIC=$static \
+	    -DVWARNC_BUILD_EXAMPLES=OFF -DVWARNC_BUILD_SHARED="$shared" -DVWARNC_BUILD_STATIC="$static" \
 	    -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" && "$cmake" --build "$bin"; } \
 	    >"$bin.log" 2>&1 || tail -20 "$bin.log"
 	check "$name: builds only what was asked" \
