@@ -118,7 +118,7 @@ for entry in "${all_targets[@]}"; do
 	# Each skipped test, with the reason it gave.
 	while read -r reason; do
 		skips+=("$name: $reason")
-	done < <(junit_skips "$dir/ctest-junit.xml")
+	done < <(junit_skips "$dir/ctest-junit.xml" "$log")
 done
 
 echo "== matrix"

@@ -7,8 +7,8 @@
 #   cancel_test.sh LIMIT WHERE PROGRAM [EMULATOR...]
 #
 # LIMIT is the seconds that each run may take.  WHERE names what may keep
-# the bare loop from passing: the emulator, or a C library whose stdio
-# holds no cancellation point; "" for a host whose bare loop must pass.
+# the bare loop from passing, the emulator; "" where the bare loop must
+# pass.
 # Where the bare loop fails, the case is skipped with what it did.
 set -u
 limit=$1 where=$2 prog=$3
