@@ -1,41 +1,23 @@
-/* stderr_capture.h: run code with fd 2 on a temporary file, read it back. */
+/* stderr_capture.h: capture.h for the GoogleTest programs, and the program name. */
 /* SPDX-License-Identifier: MIT */
 #ifndef TESTS_COMMON_STDERR_CAPTURE_H_
 #define TESTS_COMMON_STDERR_CAPTURE_H_
 
 #include <errno.h>
-#include <stdarg.h>
-#include <stdio.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "capture.h"
 #include "warn_through.h"
 
 // Points fd 2 at a fresh temporary file for the life of the object.
 class StderrCapture {
 public:
-	StderrCapture()
-	{
-		fflush(stderr);
-		saved_ = dup(2);
-		file_ = tmpfile();
-		EXPECT_NE(file_, nullptr);
-		dup2(fileno(file_), 2);
-		clearerr(stderr);
-	}
-
-	~StderrCapture()
-	{
-		fflush(stderr);
-		dup2(saved_, 2);
-		close(saved_);
-		fclose(file_);
-		clearerr(stderr);
-	}
+	StderrCapture() { EXPECT_EQ(stderr_capture_start(&capture_), 0) << "fd 2 cannot be captured"; }
+	~StderrCapture() { stderr_capture_stop(&capture_); }
 
 	StderrCapture(const StderrCapture &) = delete;
 	StderrCapture &operator=(const StderrCapture &) = delete;
@@ -43,23 +25,29 @@ public:
 	// Everything written to fd 2 so far.
 	std::string bytes()
 	{
-		fflush(stderr);
-		std::string out;
-		char buf[4096];
-		ssize_t n;
-		off_t at = 0;
+		size_t size = 0;
+		char *bytes = stderr_capture_bytes(&capture_, &size);
 
-		while ((n = pread(fileno(file_), buf, sizeof(buf), at)) > 0) {
-			out.append(buf, static_cast<size_t>(n));
-			at += n;
-		}
+		EXPECT_NE(bytes, nullptr) << "the captured bytes cannot be read";
+		std::string out(bytes != nullptr ? bytes : "", size);
+		free(bytes);
 		return out;
 	}
 
 private:
-	int saved_;
-	FILE *file_;
+	struct stderr_capture capture_;
 };
+
+// The line that vwarnc(CODE, ...) writes with NAME and MESSAGE (or none).
+inline std::string
+ExpectedLine(const char *name, const char *message, int code)
+{
+	char *line = expected_line(name, message, code);
+	std::string out(line != nullptr ? line : "");
+
+	free(line);
+	return out;
+}
 
 // Sets the host's program name for one scope.
 class ProgramName {

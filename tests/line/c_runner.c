@@ -3,12 +3,13 @@
 /*
  * The GoogleTest suites need a C++ standard library, which a C library
  * such as musl may lack here; this program needs the C library alone.
- * It runs the same tables of cases (common/), and it is linked with
- * --wrap for the three output calls and strerror, to see every call that
- * the routine makes.  Expected texts come from the running C library's
- * strerror.
+ * It runs the same tables of cases (common/), each a case of its own
+ * that ctest runs as a test, and it is linked with --wrap for the three
+ * output calls and strerror, to see every call that the routine makes.
+ * Expected texts come from the running C library's strerror.
  */
 #define _GNU_SOURCE
+#include <ctype.h>
 #include <errno.h>
 #include <pthread.h>
 #include <signal.h>
@@ -18,12 +19,14 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "capture.h"
 #include "line_cases.h"
 #include "stream_faults.h"
 #include "warn_through.h"
 #include "wrapped_output.h"
 
 static int checks, failures, skips;
+static const char *emulator;	/* the qemu-user binary that runs this, or null */
 
 static void
 check(const char *what, const char *expected, const char *actual)
@@ -88,57 +91,38 @@ __wrap_strerror(int code)
 }
 
 /* fd 2 on a fresh temporary file, from capture_start to capture_bytes. */
-static FILE *captured;
-static int saved_fd2 = -1;
+static struct stderr_capture capture;
 
 static void
 capture_start(void)
 {
-	fflush(stderr);
-	saved_fd2 = dup(2);
-	captured = tmpfile();
-	if (captured == NULL || dup2(fileno(captured), 2) != 2) {
+	if (stderr_capture_start(&capture) != 0) {
 		printf("FAIL: fd 2 cannot be captured\n");
 		exit(1);
 	}
-	clearerr(stderr);
 }
 
 /* What fd 2 received, in a buffer of the caller's to free; restores fd 2. */
 static char *
 capture_bytes(size_t *size)
 {
-	long n;
-	char *bytes;
+	char *bytes = stderr_capture_bytes(&capture, size);
 
-	fflush(stderr);
-	n = lseek(fileno(captured), 0, SEEK_END);
-	bytes = malloc((size_t)n + 1);
-	if (bytes == NULL || pread(fileno(captured), bytes, (size_t)n, 0) != n) {
+	stderr_capture_stop(&capture);
+	if (bytes == NULL) {
 		printf("FAIL: the captured bytes cannot be read\n");
 		exit(1);
 	}
-	bytes[n] = '\0';
-	dup2(saved_fd2, 2);
-	close(saved_fd2);
-	fclose(captured);
-	clearerr(stderr);
-	if (size != NULL)
-		*size = (size_t)n;
 	return bytes;
 }
 
-/* NAME: MESSAGE: TEXT\n, or NAME: TEXT\n without a message. */
 static char *
 line(const char *name, const char *message, int code)
 {
-	const char *text = strerror(code);
-	size_t size = strlen(name) + (message ? strlen(message) + 2 : 0) + strlen(text) + 4;
-	char *s = malloc(size);
+	char *s = expected_line(name, message, code);
 
 	if (s == NULL)
 		exit(1);
-	snprintf(s, size, "%s: %s%s%s\n", name, message ? message : "", message ? ": " : "", text);
 	return s;
 }
 
@@ -147,75 +131,69 @@ line(const char *name, const char *message, int code)
  * the name first, then the message and its separator, then the text
  * looked up and written.  A null name goes on as the lookup gave it.
  */
+static const struct {
+	const char *what, *name, *fmt, *expected;
+} call_cases[] = {
+	{"null format", "prog", NULL,
+	    "fprintf(\"%s: \", \"prog\") worked, strerror(2), "
+	    "fprintf(\"%s\n\", \"TEXT\") worked"},
+	{"message", "prog", "open %s (%d)",
+	    "fprintf(\"%s: \", \"prog\") worked, vfprintf(\"open %s (%d)\") worked, "
+	    "fwrite(\": \", 1, 2) worked, strerror(2), fprintf(\"%s\n\", \"TEXT\") worked"},
+	{"empty message", "prog", "",
+	    "fprintf(\"%s: \", \"prog\") worked, vfprintf(\"\") worked, "
+	    "fwrite(\": \", 1, 2) worked, strerror(2), fprintf(\"%s\n\", \"TEXT\") worked"},
+	{"null name", NULL, "open %s (%d)",
+	    "fprintf(\"%s: \", null) worked, vfprintf(\"open %s (%d)\") worked, "
+	    "fwrite(\": \", 1, 2) worked, strerror(2), fprintf(\"%s\n\", \"TEXT\") worked"},
+};
+
 static void
-calls_in_order(void)
+calls_in_order(size_t i)
 {
-	static const struct {
-		const char *what, *name, *fmt, *expected;
-	} cases[] = {
-		{"null format", "prog", NULL,
-		    "fprintf(\"%s: \", \"prog\") worked, strerror(2), "
-		    "fprintf(\"%s\n\", \"TEXT\") worked"},
-		{"message", "prog", "open %s (%d)",
-		    "fprintf(\"%s: \", \"prog\") worked, vfprintf(\"open %s (%d)\") worked, "
-		    "fwrite(\": \", 1, 2) worked, strerror(2), fprintf(\"%s\n\", \"TEXT\") worked"},
-		{"empty message", "prog", "",
-		    "fprintf(\"%s: \", \"prog\") worked, vfprintf(\"\") worked, "
-		    "fwrite(\": \", 1, 2) worked, strerror(2), fprintf(\"%s\n\", \"TEXT\") worked"},
-		{"null name", NULL, "open %s (%d)",
-		    "fprintf(\"%s: \", null) worked, vfprintf(\"open %s (%d)\") worked, "
-		    "fwrite(\": \", 1, 2) worked, strerror(2), fprintf(\"%s\n\", \"TEXT\") worked"},
-	};
 	const char *text = strerror(ENOENT);
 	char what[160], want[512];
 	const char *at;
-	size_t i;
 	int by;
 
-	for (i = 0; i < sizeof(cases) / sizeof(cases[0]); i++) {
-		for (by = 0; by < 2; by++) {
-			/* TEXT stands for the C library's text of ENOENT. */
-			at = strstr(cases[i].expected, "TEXT");
-			snprintf(want, sizeof(want), "%.*s%s%s", (int)(at - cases[i].expected),
-			    cases[i].expected, text, at + 4);
-			program_invocation_short_name = (char *)cases[i].name;
-			capture_start();
-			made[0] = '\0';
-			recording = with_args = 1;
-			warn_through(by ? _vwarnc : vwarnc, ENOENT, cases[i].fmt, "a.txt", 42);
-			recording = with_args = 0;
-			free(capture_bytes(NULL));
-			program_invocation_short_name = "prog";
-			snprintf(what, sizeof(what), "calls in order, %s, through %s", cases[i].what,
-			    by ? "_vwarnc" : "vwarnc");
-			check(what, want, made);
-		}
+	for (by = 0; by < 2; by++) {
+		/* TEXT stands for the C library's text of ENOENT. */
+		at = strstr(call_cases[i].expected, "TEXT");
+		snprintf(want, sizeof(want), "%.*s%s%s", (int)(at - call_cases[i].expected),
+		    call_cases[i].expected, text, at + 4);
+		program_invocation_short_name = (char *)call_cases[i].name;
+		capture_start();
+		made[0] = '\0';
+		recording = with_args = 1;
+		warn_through(by ? _vwarnc : vwarnc, ENOENT, call_cases[i].fmt, "a.txt", 42);
+		recording = with_args = 0;
+		free(capture_bytes(NULL));
+		program_invocation_short_name = "prog";
+		snprintf(what, sizeof(what), "calls in order, %s, through %s", call_cases[i].what,
+		    by ? "_vwarnc" : "vwarnc");
+		check(what, want, made);
 	}
 }
 
 static void
-line_cases_through_both_names(void)
+line_through_both_names(size_t i)
 {
-	size_t i;
+	const struct line_case *c = &line_cases[i];
+	char what[160], *want = line(c->progname, c->message, c->code), *got;
 	int by;
 
-	for (i = 0; i < sizeof(line_cases) / sizeof(line_cases[0]); i++) {
-		const struct line_case *c = &line_cases[i];
-		char what[160], *want = line(c->progname, c->message, c->code), *got;
-
-		for (by = 0; by < 2; by++) {
-			program_invocation_short_name = (char *)c->progname;
-			capture_start();
-			errno = c->errno_before;
-			warn_through(by ? _vwarnc : vwarnc, c->code, c->fmt, "a.txt", 42);
-			got = capture_bytes(NULL);
-			snprintf(what, sizeof(what), "line, %s, through %s", c->what,
-			    by ? "_vwarnc" : "vwarnc");
-			check(what, want, got);
-			free(got);
-		}
-		free(want);
+	for (by = 0; by < 2; by++) {
+		program_invocation_short_name = (char *)c->progname;
+		capture_start();
+		errno = c->errno_before;
+		warn_through(by ? _vwarnc : vwarnc, c->code, c->fmt, "a.txt", 42);
+		got = capture_bytes(NULL);
+		snprintf(what, sizeof(what), "line, %s, through %s", c->what,
+		    by ? "_vwarnc" : "vwarnc");
+		check(what, want, got);
+		free(got);
 	}
+	free(want);
 }
 
 /* The next int of a list after ROUTINE had it: "1", "2" or another. */
@@ -249,10 +227,11 @@ c_library_vfprintf(int code, const char *fmt, va_list ap)
  * deliberate probe of the ABI, against the C library's own vfprintf.
  */
 static void
-va_list_left_as_vfprintf_leaves_it(void)
+va_list_left_as_vfprintf_leaves_it(size_t unused)
 {
 	char by_routine[16], by_vfprintf[16];
 
+	(void)unused;
 	devnull = fopen("/dev/null", "w");
 	program_invocation_short_name = "prog";
 	capture_start();
@@ -267,56 +246,53 @@ va_list_left_as_vfprintf_leaves_it(void)
 }
 
 static void
-stream_faults(void)
+stream_fault(size_t i)
 {
-	size_t i;
+	const struct fault_case *c = &fault_cases[i];
 	void (*old_pipe)(int) = signal(SIGPIPE, SIG_IGN);
+	struct fault fault;
+	char what[160], *want, *got;
+	int saved;
 
-	for (i = 0; i < sizeof(fault_cases) / sizeof(fault_cases[0]); i++) {
-		const struct fault_case *c = &fault_cases[i];
-		struct fault fault;
-		char what[160], *want, *got;
-		int saved;
-
-		memset(&fault, 0, sizeof(fault));
-		program_invocation_short_name = "prog";
-		capture_start();
-		saved = dup(2);
-		if (c->start(&fault) != 0) {
-			printf("FAIL: %s: the fault could not be set up\n", c->what);
-			failures++;
-			continue;
-		}
-		made[0] = '\0';
-		recording = 1;
-		warn_through(vwarnc, EIO, "lost %s", "message");
-		warn_through(vwarnc, EIO, NULL);
-		recording = 0;
-		c->stop(&fault);
-		dup2(saved, 2);
-		close(saved);
-		clearerr(stderr);
-		snprintf(what, sizeof(what), "stream fault %s: every step is attempted", c->what);
-		check(what, "fprintf failed, vfprintf failed, fwrite failed, fprintf failed, "
-		    "fprintf failed, fprintf failed", made);
-
-		warn_through(vwarnc, ENOENT, "kept %d", 7);
-		got = capture_bytes(NULL);
-		want = line("prog", "kept 7", ENOENT);
-		snprintf(what, sizeof(what), "stream fault %s: the next line is whole", c->what);
-		check(what, want, got);
-		free(want);
-		free(got);
+	memset(&fault, 0, sizeof(fault));
+	program_invocation_short_name = "prog";
+	capture_start();
+	saved = dup(2);
+	if (c->start(&fault) != 0) {
+		printf("FAIL: %s: the fault could not be set up\n", c->what);
+		failures++;
+		exit(1);
 	}
+	made[0] = '\0';
+	recording = 1;
+	warn_through(vwarnc, EIO, "lost %s", "message");
+	warn_through(vwarnc, EIO, NULL);
+	recording = 0;
+	c->stop(&fault);
+	dup2(saved, 2);
+	close(saved);
+	clearerr(stderr);
+	snprintf(what, sizeof(what), "stream fault %s: every step is attempted", c->what);
+	check(what, "fprintf failed, vfprintf failed, fwrite failed, fprintf failed, "
+	    "fprintf failed, fprintf failed", made);
+
+	warn_through(vwarnc, ENOENT, "kept %d", 7);
+	got = capture_bytes(NULL);
+	want = line("prog", "kept 7", ENOENT);
+	snprintf(what, sizeof(what), "stream fault %s: the next line is whole", c->what);
+	check(what, want, got);
+	free(want);
+	free(got);
 	signal(SIGPIPE, old_pipe);
 }
 
 static void
-long_message(void)
+long_message(size_t unused)
 {
 	size_t i, size = (size_t)6 << 20;
 	char *message = malloc(size + 1), *want, *got;
 
+	(void)unused;
 	if (message == NULL)
 		exit(1);
 	for (i = 0; i < size; i++)
@@ -357,7 +333,7 @@ warner(void *arg)
  * between them.  Each piece starts with a byte that no other starts with.
  */
 static void
-threads_lose_and_mangle_nothing(void)
+threads_lose_and_mangle_nothing(size_t unused)
 {
 	static unsigned char seen[threads][calls_each];
 	const char *text = strerror(EPERM);
@@ -367,6 +343,12 @@ threads_lose_and_mangle_nothing(void)
 	char *out, bad[96] = "", piece[32];
 	int t, i, whole = 1;
 
+	(void)unused;
+	if (emulator != NULL && strcmp(emulator, "qemu-i386") == 0) {
+		skip("threads", "qemu-i386 livelocks on any lock that two threads contend "
+		    "for (a bare pthread mutex included)");
+		return;
+	}
 	program_invocation_short_name = "prog";
 	capture_start();
 	for (t = 0; t < threads; t++)
@@ -399,21 +381,82 @@ threads_lose_and_mangle_nothing(void)
 	    "32000 32000 32000 32000", bad);
 }
 
-int
-main(void)
-{
-	const char *emulator = getenv("VWARNC_EMULATOR");
+/* Each case: a row of a table, or a case of its own; named GROUP.ROW. */
+struct runner_case {
+	char name[96];
+	void (*run)(size_t);
+	size_t row;
+};
 
-	line_cases_through_both_names();
-	calls_in_order();
-	va_list_left_as_vfprintf_leaves_it();
-	stream_faults();
-	long_message();
-	if (emulator != NULL && strcmp(emulator, "qemu-i386") == 0)
-		skip("threads", "qemu-i386 livelocks on any lock that two threads contend "
-		    "for (a bare pthread mutex included)");
-	else
-		threads_lose_and_mangle_nothing();
+static struct runner_case cases[64];
+static size_t ncases;
+
+/* GROUP, then ".", then WHAT with each run of other than letters and digits as "_". */
+static void
+add_case(const char *group, const char *what, void (*run)(size_t), size_t row)
+{
+	struct runner_case *c = &cases[ncases++];
+	size_t at = (size_t)snprintf(c->name, sizeof(c->name), "%s", group);
+	int gap = 1;
+
+	for (; what != NULL && *what != '\0' && at + 2 < sizeof(c->name); what++) {
+		if (!isalnum((unsigned char)*what)) {
+			gap = 1;
+			continue;
+		}
+		if (gap) {
+			c->name[at] = at == strlen(group) ? '.' : '_';
+			at++;
+		}
+		c->name[at++] = *what;
+		gap = 0;
+	}
+	c->name[at] = '\0';
+	c->run = run;
+	c->row = row;
+}
+
+/*
+ *	c_runner		every case, then a count
+ *	c_runner --list		the cases' names
+ *	c_runner NAME		one case
+ * Exits 1 if a check failed, 77 if one was skipped and none failed.
+ */
+int
+main(int argc, char *argv[])
+{
+	size_t i;
+	int ran = 0;
+
+	emulator = getenv("VWARNC_EMULATOR");
+	for (i = 0; i < sizeof(line_cases) / sizeof(line_cases[0]); i++)
+		add_case("line", line_cases[i].what, line_through_both_names, i);
+	for (i = 0; i < sizeof(call_cases) / sizeof(call_cases[0]); i++)
+		add_case("calls", call_cases[i].what, calls_in_order, i);
+	add_case("va_list", NULL, va_list_left_as_vfprintf_leaves_it, 0);
+	for (i = 0; i < sizeof(fault_cases) / sizeof(fault_cases[0]); i++)
+		add_case("stream_fault", fault_cases[i].what, stream_fault, i);
+	add_case("long_message", NULL, long_message, 0);
+	add_case("threads", NULL, threads_lose_and_mangle_nothing, 0);
+
+	if (argc > 2) {
+		fprintf(stderr, "usage: c_runner [--list | NAME]\n");
+		return 2;
+	}
+	for (i = 0; i < ncases; i++) {
+		if (argc == 2 && strcmp(argv[1], "--list") == 0) {
+			printf("%s\n", cases[i].name);
+		} else if (argc == 1 || strcmp(argv[1], cases[i].name) == 0) {
+			cases[i].run(cases[i].row);
+			ran++;
+		}
+	}
+	if (argc == 2 && strcmp(argv[1], "--list") == 0)
+		return 0;
+	if (ran == 0) {
+		fprintf(stderr, "c_runner: no case %s (--list names them)\n", argv[1]);
+		return 2;
+	}
 	printf("%d passed, %d failed, %d skipped\n", checks - failures, failures, skips);
 	return failures != 0 ? 1 : skips != 0 ? 77 : 0;
 }

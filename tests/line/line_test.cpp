@@ -15,16 +15,6 @@ namespace {
 
 using LineCase = line_case;
 
-std::string
-expected_line(const LineCase &c)
-{
-	std::string line = std::string(c.progname) + ": ";
-
-	if (c.message != nullptr)
-		line += std::string(c.message) + ": ";
-	return line + strerror(c.code) + "\n";
-}
-
 class Line : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(Line, ThroughBothNames)
@@ -37,7 +27,7 @@ TEST_P(Line, ThroughBothNames)
 
 		errno = c.errno_before;
 		warn_through(routine, c.code, c.fmt, "a.txt", 42);
-		EXPECT_EQ(capture.bytes(), expected_line(c))
+		EXPECT_EQ(capture.bytes(), ExpectedLine(c.progname, c.message, c.code))
 		    << (routine == vwarnc ? "vwarnc" : "_vwarnc");
 	}
 }
@@ -60,8 +50,7 @@ TEST(LineExact, KnownTextsOfThisCLibrary)
 	warn_through(vwarnc, ENOENT, "cannot open %s", "a.txt");
 	warn_through(vwarnc, ENOENT, nullptr);
 	EXPECT_EQ(capture.bytes(),
-	    "demo: cannot open a.txt: " + std::string(strerror(ENOENT)) + "\n"
-	    "demo: " + strerror(ENOENT) + "\n");
+	    ExpectedLine("demo", "cannot open a.txt", ENOENT) + ExpectedLine("demo", nullptr, ENOENT));
 #if defined(__GLIBC__)
 	EXPECT_STREQ(strerror(ENOENT), "No such file or directory");
 #endif
@@ -79,8 +68,7 @@ TEST(LineName, LookedUpAnewOnEveryCall)
 		warn_through(vwarnc, EPERM, "again");
 	}
 	EXPECT_EQ(capture.bytes(),
-	    "first: " + std::string(strerror(EPERM)) + "\n"
-	    "second: again: " + strerror(EPERM) + "\n");
+	    ExpectedLine("first", nullptr, EPERM) + ExpectedLine("second", "again", EPERM));
 }
 
 TEST(LineName, ReassignedInPlace)
@@ -94,8 +82,7 @@ TEST(LineName, ReassignedInPlace)
 	buf[0] = 'A';
 	warn_through(vwarnc, EPERM, nullptr);
 	EXPECT_EQ(capture.bytes(),
-	    "alpha: " + std::string(strerror(EPERM)) + "\n"
-	    "Alpha: " + strerror(EPERM) + "\n");
+	    ExpectedLine("alpha", nullptr, EPERM) + ExpectedLine("Alpha", nullptr, EPERM));
 }
 
 // The stream functions that it calls are byte-oriented: they give a
@@ -157,7 +144,7 @@ TEST_P(LineOrientation, OfTheStream)
 	fclose(f);
 	unlink(path);
 	EXPECT_EQ(std::string(buf, n),
-	    c.written ? "prog: m: " + std::string(strerror(ENOENT)) + "\n" : "");
+	    c.written ? ExpectedLine("prog", "m", ENOENT) : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineOrientation, ::testing::ValuesIn(orientation_cases),

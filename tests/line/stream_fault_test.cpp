@@ -27,16 +27,6 @@ output_called(const char *call, const char *, int failed)
 
 namespace {
 
-std::string
-line(const char *name, const char *message, int code)
-{
-	std::string s = std::string(name) + ": ";
-
-	if (message != nullptr)
-		s += std::string(message) + ": ";
-	return s + strerror(code) + "\n";
-}
-
 using FaultCase = fault_case;
 
 class StreamFault : public ::testing::TestWithParam<FaultCase> {};
@@ -66,7 +56,7 @@ TEST_P(StreamFault, ReturnsAndTheNextLineIsWhole)
 	signal(SIGPIPE, old_pipe);
 	clearerr(stderr);
 	warn_through(vwarnc, ENOENT, "kept %d", 7);
-	EXPECT_EQ(capture.bytes(), line("prog", "kept 7", ENOENT));
+	EXPECT_EQ(capture.bytes(), ExpectedLine("prog", "kept 7", ENOENT));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StreamFault, ::testing::ValuesIn(fault_cases),
@@ -83,7 +73,7 @@ TEST(StreamLong, SeveralMegabytesArriveWhole)
 	for (size_t i = 0; i < message.size(); i += 4099)
 		message[i] = static_cast<char>('a' + i % 26);
 	warn_through(vwarnc, E2BIG, "%s", message.c_str());
-	EXPECT_TRUE(capture.bytes() == line("prog", message.c_str(), E2BIG))
+	EXPECT_TRUE(capture.bytes() == ExpectedLine("prog", message.c_str(), E2BIG))
 	    << "the long line was cut or changed";
 }
 

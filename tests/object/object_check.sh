@@ -123,7 +123,7 @@ check "_vwarnc is a function" FUNC "$(awk '{ print $3 }' <<<"$strong")"
 check "vwarnc names the same code (value, size, type, section)" \
     "$strong" "$(symbol vwarnc where)"
 
-undefined=$("$nm" -u "$obj" | awk '{ print $NF }' |
+undefined=$("$nm" -P -u "$obj" | awk '{ print $1 }' |
     grep -vxF "$(tr ' ' '\n' <<<"$linker_symbols")" | sort | tr '\n' ' ')
 check "undefined symbols are the platform's, and only those (no stack guard)" \
     "$(tr ' ' '\n' <<<"$platform" | sort | tr '\n' ' ')" "$undefined"

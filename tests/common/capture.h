@@ -1,0 +1,45 @@
+/* capture.h: fd 2 on a temporary file, read back; the line expected there. */
+/* SPDX-License-Identifier: MIT */
+#ifndef TESTS_COMMON_CAPTURE_H_
+#define TESTS_COMMON_CAPTURE_H_
+
+#include <stddef.h>
+#include <stdio.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+struct stderr_capture {
+	FILE *file;
+	int saved;		/* fd 2 as it was */
+};
+
+/* Points fd 2 at a fresh temporary file; -1 if it cannot. */
+int	stderr_capture_start(struct stderr_capture *);
+/*
+ * What fd 2 has received so far, NUL-terminated, in a buffer for the
+ * caller to free, its size in *SIZE where SIZE is not null; null if it
+ * cannot be read.
+ */
+char	*stderr_capture_bytes(struct stderr_capture *, size_t *size);
+/* Puts fd 2 back. */
+void	stderr_capture_stop(struct stderr_capture *);
+/*
+ * Whether fd 2 has received exactly EXPECTED; prints what it received,
+ * and what was expected where that differs.
+ */
+int	stderr_capture_is(struct stderr_capture *, const char *expected);
+
+/*
+ * "NAME: MESSAGE: TEXT\n", or "NAME: TEXT\n" for a null MESSAGE, TEXT
+ * being the running C library's strerror(CODE): the texts differ between
+ * libraries.  In a buffer for the caller to free; null if out of memory.
+ */
+char	*expected_line(const char *name, const char *message, int code);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* !TESTS_COMMON_CAPTURE_H_ */

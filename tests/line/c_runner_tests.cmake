@@ -1,0 +1,29 @@
+# c_runner_tests.cmake: read by ctest as it starts: each case of c_runner
+# as a test of its own, c_runner.CASE.
+# SPDX-License-Identifier: MIT
+#
+# Set by the build: C_RUNNER, the program; C_RUNNER_EMULATOR, what runs
+# it to list its cases; C_RUNNER_LAUNCHER, what runs each case;
+# C_RUNNER_ENVIRONMENT, the cases' environment; C_RUNNER_TIMEOUT.
+if(NOT EXISTS "${C_RUNNER}")
+  # A test that fails and names the program, as ctest does for any test
+  # whose program is missing.
+  add_test(c_runner_not_built "${C_RUNNER}")
+  set_tests_properties(c_runner_not_built PROPERTIES LABELS line TIMEOUT 10)
+  return()
+endif()
+execute_process(COMMAND ${C_RUNNER_EMULATOR} "${C_RUNNER}" --list
+                OUTPUT_VARIABLE cases ERROR_VARIABLE error RESULT_VARIABLE rc TIMEOUT 120)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "c_runner --list failed (${rc}): ${error}")
+endif()
+string(REGEX REPLACE "\n$" "" cases "${cases}")
+string(REPLACE "\n" ";" cases "${cases}")
+foreach(case IN LISTS cases)
+  add_test(c_runner.${case} ${C_RUNNER_LAUNCHER} "${C_RUNNER}" ${case})
+  set_tests_properties(c_runner.${case} PROPERTIES
+    SKIP_RETURN_CODE 77 LABELS line TIMEOUT ${C_RUNNER_TIMEOUT})
+  if(C_RUNNER_ENVIRONMENT)
+    set_tests_properties(c_runner.${case} PROPERTIES ENVIRONMENT "${C_RUNNER_ENVIRONMENT}")
+  endif()
+endforeach()
