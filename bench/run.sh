@@ -13,8 +13,7 @@ cd "$(dirname "$0")/.."
 . scripts/build_and_test.sh
 no_arguments "bench/run.sh    (the table on standard output; takes a few minutes)" "$@"
 writable build || exit 1
-scripts/setup.sh cmake make g++ git libbenchmark-dev valgrind strace \
-    g++-powerpc-linux-gnu binutils-powerpc-linux-gnu
+scripts/setup.sh bench
 n=2000
 jobs=$(nproc)
 out=build/bench-results

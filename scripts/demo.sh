@@ -12,15 +12,14 @@ case ${1:-} in
 esac
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(host powerpc)
-packages="cmake make g++ git"
+rows=(demo)
 for target in "${targets[@]}"; do
 	known target "$target" host powerpc || { usage >&2; exit 2; }
-	[ "$target" = powerpc ] && packages="$packages qemu-user g++-powerpc-linux-gnu"
+	[ "$target" = powerpc ] && rows+=(demo-powerpc)
 done
 writable build || exit 1
 mkdir -p build
-read -ra packages <<<"$packages"
-scripts/setup.sh "${packages[@]}" || exit 1
+scripts/setup.sh "${rows[@]}" || exit 1
 
 status=0
 for target in "${targets[@]}"; do

@@ -17,7 +17,7 @@ esac
 [ $# -le 1 ] || { echo "error: unexpected argument '$2'" >&2; usage >&2; exit 2; }
 out=$(realpath -m "${1:-build}")
 cd "$(dirname "$0")/.." || exit 1
-scripts/setup.sh git xz-utils || exit 1
+scripts/setup.sh dist || exit 1
 
 if ! git rev-parse --verify -q HEAD >/dev/null; then
 	echo "error: $PWD is no git checkout: a release is made of a commit" >&2

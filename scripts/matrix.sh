@@ -83,14 +83,14 @@ for name in "${names[@]}"; do
 	fi
 done
 writable build || exit 1
-scripts/setup.sh cmake make git googletest rcs pkg-config qemu-user || exit 1
+scripts/setup.sh matrix || exit 1
 rows=() skips=() status=0
 for entry in "${all_targets[@]}"; do
 	read -r name triplet <<<"$entry"
 	[[ " ${chosen[*]} " == *" $name "* ]] || continue
 	dir=build/$name log=build/$name.log
 	mkdir -p build
-	if ! scripts/setup.sh "g++-$triplet" "binutils-$triplet" >"$log" 2>&1; then
+	if ! scripts/setup.sh --triplet "$triplet" matrix-target >"$log" 2>&1; then
 		rows+=("$(printf '%-9s %-7s %-7s %s' "$name" - - "SKIPPED: its cross toolchain cannot be installed here ($log)")")
 		continue
 	fi

@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.." || exit 1
 no_arguments "scripts/package.sh    (DEB_BUILD_OPTIONS=nocheck: without the tests)" "$@"
 writable build || exit 1
 writable . || exit 1
-scripts/setup.sh dpkg-dev debhelper lintian fakeroot || exit 1
+scripts/setup.sh package || exit 1
 if ! dpkg-checkbuilddeps 2>/dev/null; then
 	if [ "$(id -u)" -ne 0 ]; then
 		echo "error: missing build dependencies; as root, run:" >&2

@@ -1,25 +1,57 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# setup.sh: install the Debian packages that a command of this project needs.
+# setup.sh: install the Debian packages that a command of this project
+# needs, as scripts/packages.txt lists them, a row a command.
 #
-#   setup.sh PACKAGE...
+#   setup.sh [--triplet TRIPLET] ROW...
+#   setup.sh --list [--triplet TRIPLET] ROW...
 #
-# As root, installs whichever of them are missing; otherwise names the
-# command to run and fails.
+# As root, installs whichever of the rows' packages are missing;
+# otherwise names the command to run and fails.  --list names the
+# packages and installs nothing.
 set -eu
-case ${1:-} in
--h|--help) echo "usage: scripts/setup.sh PACKAGE...    (installs the missing ones, as root)"; exit 0 ;;
--*) echo "error: unknown option '$1'" >&2
-    echo "usage: scripts/setup.sh PACKAGE...    (installs the missing ones, as root)" >&2; exit 2 ;;
-esac
-
+table=$(dirname "$0")/packages.txt
+usage() {
+	echo "usage: scripts/setup.sh [--list] [--triplet TRIPLET] ROW...    (rows: $(sed -n 's/^\([a-z0-9_-]*\):.*/\1/p' "$table" | tr '\n' ' ' | sed 's/ $//'))"
+}
+list=no triplet=
+while [ $# -gt 0 ]; do
+	case $1 in
+	-h|--help) usage; exit 0 ;;
+	--list) list=yes; shift ;;
+	--triplet)
+		[ $# -ge 2 ] || { echo "error: --triplet needs a triplet" >&2; usage >&2; exit 2; }
+		triplet=$2; shift 2 ;;
+	-*) echo "error: unknown option '$1'" >&2; usage >&2; exit 2 ;;
+	*) break ;;
+	esac
+done
 if [ $# -eq 0 ]; then
-	echo "error: no package named" >&2
-	echo "usage: scripts/setup.sh PACKAGE...    (installs the missing ones, as root)" >&2
+	echo "error: no row named" >&2
+	usage >&2
 	exit 2
 fi
+packages=()
+for row; do
+	if ! line=$(grep -m1 "^$row:" "$table"); then
+		echo "error: no row '$row' in scripts/packages.txt" >&2
+		usage >&2
+		exit 2
+	fi
+	line=${line#*:}
+	if [[ $line == *TRIPLET* ]]; then
+		[ -n "$triplet" ] || { echo "error: row '$row' needs --triplet" >&2; usage >&2; exit 2; }
+		line=${line//TRIPLET/$triplet}
+	fi
+	read -ra words <<<"$line"
+	packages+=("${words[@]}")
+done
+if [ $list = yes ]; then
+	[ ${#packages[@]} -eq 0 ] || printf '%s\n' "${packages[@]}" | sort -u
+	exit 0
+fi
 missing=()
-for pkg in "$@"; do
+for pkg in $(printf '%s\n' "${packages[@]}" | sort -u); do
 	dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null |
 	    grep -q 'install ok installed' || missing+=("$pkg")
 done

@@ -8,23 +8,9 @@ set -u
 cd "$(dirname "$0")/.." || exit 1
 . scripts/build_and_test.sh
 
-# Each build, a workflow preset of the same name, and the Debian packages
-# that it needs beyond the common ones.
-common="cmake make g++ git googletest libgtest-dev rcs pkg-config meson"
-table=(
-	"host|mandoc clang libclang-rt-dev clang-tidy cppcheck libbenchmark-dev abigail-tools shellcheck"
-	"powerpc|qemu-user g++-powerpc-linux-gnu binutils-powerpc-linux-gnu"
-	"asan-ubsan|"
-	"tsan|"
-	"valgrind|valgrind"
-	"musl|musl-tools musl-dev"
-)
-all=()
-declare -A packages
-for row in "${table[@]}"; do
-	IFS='|' read -r name pkgs <<<"$row"
-	all+=("$name") packages[$name]=$pkgs
-done
+# Each build, a workflow preset of the same name; the Debian packages
+# that it needs are the rows test and test-NAME of scripts/packages.txt.
+all=(host powerpc asan-ubsan tsan valgrind musl)
 
 usage() {
 	echo "usage: scripts/test.sh [BUILD...] | --list    (default: all of ${all[*]})"
@@ -37,14 +23,13 @@ case ${1:-} in
 esac
 builds=("$@")
 [ ${#builds[@]} -gt 0 ] || builds=("${all[@]}")
-needed=$common
+rows=(test)
 for name in "${builds[@]}"; do
 	known build "$name" "${all[@]}" || { usage >&2; exit 2; }
-	needed="$needed ${packages[$name]}"
+	rows+=("test-$name")
 done
 writable build || exit 1
-mapfile -t needed < <(tr ' ' '\n' <<<"$needed" | sed '/^$/d' | sort -u)
-scripts/setup.sh "${needed[@]}" || exit 1
+scripts/setup.sh "${rows[@]}" || exit 1
 summary=() status=0
 
 for name in "${builds[@]}"; do

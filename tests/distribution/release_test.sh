@@ -17,7 +17,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../common/check.sh"
 
-"$src/scripts/setup.sh" reprotest faketime || exit 1
+"$src/scripts/setup.sh" release_test || exit 1
 for tool in git cmake dpkg-buildpackage dpkg-source dh ident reprotest; do
 	command -v "$tool" >/dev/null || { echo "error: $tool is missing" >&2; exit 1; }
 done

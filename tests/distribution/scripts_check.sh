@@ -38,8 +38,18 @@ refuses matrix.sh target "$targets" power
 refuses matrix.sh target "$targets" --all-but powerpc armm
 refuses demo.sh target "host powerpc" hots
 
+# What each command needs from Debian is a row of scripts/packages.txt
+# (setup.sh refuses any other name), one for each build of test.sh.
+rows=$(sed -n 's/^\([a-z0-9_-]*\):.*/\1/p' "$src/scripts/packages.txt")
+missing=""
+for build in $builds; do
+	grep -qx "test-$build" <<<"$rows" || missing="$missing test-$build"
+done
+check "every build of test.sh has its row of packages" "" "$missing"
+
 # Usage errors: an option without what it needs, or with what it takes not.
-for call in "matrix.sh --all-but" "matrix.sh --list extra" "test.sh --list extra" "setup.sh"; do
+for call in "matrix.sh --all-but" "matrix.sh --list extra" "test.sh --list extra" "setup.sh" \
+    "setup.sh no_such_row" "setup.sh matrix-target"; do
 	read -ra words <<<"$call"
 	out=$("$src/scripts/${words[0]}" "${words[@]:1}" 2>&1)
 	check "$call: refused with its usage, exit 2" "2 usage: scripts/${words[0]}" \
@@ -96,7 +106,7 @@ check "...and no package tool was called" "" "$(cat "$work/pkgcalls" 2>/dev/null
 # has a test that fails, one in STUB_NO_TESTS runs none; each writes the
 # JUnit file that ctest would.
 mkdir -p "$work/tree/scripts" "$work/bin"
-cp "$src"/scripts/{test.sh,build_and_test.sh,setup.sh} "$work/tree/scripts/"
+cp "$src"/scripts/{test.sh,build_and_test.sh,setup.sh,packages.txt} "$work/tree/scripts/"
 cat >"$work/bin/cmake" <<'STUB'
 #!/bin/bash
 echo "cmake $*" >>"$STUB_LOG"
@@ -208,7 +218,7 @@ rm -rf "$work/tree/build"
 # package.sh in a copy, with the package tools stubbed: lintian's tags of
 # every kind fail the run, not its errors and warnings alone.
 mkdir -p "$work/pkgtree/scripts" "$work/pkgbin2"
-cp "$src"/scripts/{package.sh,build_and_test.sh,setup.sh} "$work/pkgtree/scripts/"
+cp "$src"/scripts/{package.sh,build_and_test.sh,setup.sh,packages.txt} "$work/pkgtree/scripts/"
 for tool in dpkg-query dpkg-checkbuilddeps dpkg-parsechangelog dpkg-buildpackage dpkg-deb lintian; do
 	case $tool in
 	dpkg-query) body='echo "install ok installed"' ;;

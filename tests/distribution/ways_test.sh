@@ -13,7 +13,7 @@ src=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../common/check.sh"
-"$src/scripts/setup.sh" clang lld llvm ninja-build libclang-rt-dev git cmake || exit 1
+"$src/scripts/setup.sh" ways_test || exit 1
 
 # clang, ld.lld, llvm-readelf and llvm-nm; Ninja Multi-Config.
 clone "$src" "$work/clang" || exit 1
