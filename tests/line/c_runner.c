@@ -260,7 +260,6 @@ stream_fault(size_t i)
 	saved = dup(2);
 	if (c->start(&fault) != 0) {
 		printf("FAIL: %s: the fault could not be set up\n", c->what);
-		failures++;
 		exit(1);
 	}
 	made[0] = '\0';
