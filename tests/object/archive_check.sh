@@ -15,8 +15,8 @@ nm=$1 archive=$2 platform=$3 processor=$4
 # Defined symbols that a program's link can see, as "type name", but for
 # the compiler's own PC thunks (i686, SPARC), one copy of which every
 # object of a link shares.  nm -P: "name type value [size]", and a line
-# "archive[member]:" before each member's.
-defined=$("$nm" -P -g --defined-only "$archive" | awk 'NF >= 3 { print $2, $1 }' |
+# "archive[member]:" before each member's, whose path may hold blanks.
+defined=$("$nm" -P -g --defined-only "$archive" | awk '/\]:$/ { next } NF >= 3 { print $2, $1 }' |
     grep -v '^[TW] __[a-z0-9]*[._]get_pc_thunk\.' | LC_ALL=C sort | tr '\n' ';')
 # ELFv1 names a function by its descriptor, in the data section .opd.
 code=T
