@@ -115,11 +115,15 @@ name=$3
 named() { [[ " ${!1:-} " == *" $name "* ]]; }
 named STUB_BUILD_FAILS && exit 1
 mkdir -p "build/$name"
-tests=2 failures=0 rc=0
+tests=2 failures=0 disabled=0 rc=0
 named STUB_TEST_FAILS && failures=1 rc=8
 named STUB_NO_TESTS && tests=0 rc=8
-printf '<testsuite name="(empty)"\n\ttests="%d"\n\tfailures="%d"\n\tdisabled="0"\n\tskipped="0"\n\t>\n</testsuite>\n' \
-    $tests $failures >"build/$name/ctest-junit.xml"
+if named STUB_NOT_RUN; then
+	disabled=1
+	echo "-- vwarnc: stub_check not run: the stub's reason"
+fi
+printf '<testsuite name="(empty)"\n\ttests="%d"\n\tfailures="%d"\n\tdisabled="%d"\n\tskipped="0"\n\t>\n</testsuite>\n' \
+    $tests $failures $disabled >"build/$name/ctest-junit.xml"
 echo "Test project $PWD/build/$name"
 exit $rc
 STUB
@@ -160,6 +164,11 @@ check "test.sh: its failure is counted" "total: $((2 * $(wc -w <<<"$builds") - 1
 stubbed STUB_NO_TESTS=host
 check "test.sh: a build in which no test ran fails the run" 1 $?
 check "test.sh: says that no test ran" "host: build/host: no test ran" "$(grep '^host:' "$work/out")"
+stubbed STUB_NOT_RUN=host host
+check "test.sh: a test that the configure step left disabled passes the run" 0 $?
+check "test.sh: counts it as skipped, and gives the configure step's reason" \
+    "skipped: stub_check: the stub's reason|host: 1 passed, 0 failed, 1 skipped" \
+    "$(grep '^skipped: ' "$work/out")|$(grep '^host:' "$work/out")"
 
 # A build folder configured otherwise than this run asks is configured
 # afresh (--fresh), and says why; one configured as asked is not.
