@@ -20,7 +20,7 @@ while [ $# -gt 0 ]; do
 	-h|--help) usage; exit 0 ;;
 	--list) list=yes; shift ;;
 	--triplet)
-		[ $# -ge 2 ] || { echo "error: --triplet needs a triplet" >&2; usage >&2; exit 2; }
+		[ -n "${2:-}" ] || { echo "error: --triplet needs a triplet" >&2; usage >&2; exit 2; }
 		triplet=$2; shift 2 ;;
 	-*) echo "error: unknown option '$1'" >&2; usage >&2; exit 2 ;;
 	*) break ;;
@@ -45,6 +45,14 @@ for row; do
 	fi
 	read -ra words <<<"$line"
 	packages+=("${words[@]}")
+done
+# A name that apt-get reads as an action (a trailing - removes) or that
+# is no package name is a fault of the table, never passed on.
+for pkg in "${packages[@]}"; do
+	if ! [[ $pkg =~ ^[a-z0-9][a-z0-9+.-]*$ ]] || [[ $pkg == *- ]]; then
+		echo "error: '$pkg' in scripts/packages.txt is not a package name" >&2
+		exit 2
+	fi
 done
 if [ $list = yes ]; then
 	[ ${#packages[@]} -eq 0 ] || printf '%s\n' "${packages[@]}" | sort -u

@@ -10,6 +10,16 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../common/check.sh"
 
+# Every script below runs with dpkg, apt-get and autopkgtest stubbed, so
+# that a fault in one cannot change the packages of the machine: a call
+# is recorded, and each part checks that none was made.
+mkdir -p "$work/pkgbin"
+for tool in dpkg dpkg-query apt-get autopkgtest; do
+	printf '#!/bin/sh\necho "%s $*" >>"%s"\n' "$tool" "$work/pkgcalls" >"$work/pkgbin/$tool"
+	chmod +x "$work/pkgbin/$tool"
+done
+PATH=$work/pkgbin:$PATH
+
 # refuses SCRIPT WHAT VALID NAME...: exit 2, a line naming the first
 # unknown NAME and the valid ones, then the usage
 refuses() {
@@ -46,6 +56,15 @@ for build in $builds; do
 	grep -qx "test-$build" <<<"$rows" || missing="$missing test-$build"
 done
 check "every build of test.sh has its row of packages" "" "$missing"
+# A row whose name apt-get would read as an action (g++- removes g++),
+# or an empty triplet, is refused before anything is installed.
+mkdir -p "$work/rows/scripts"
+cp "$src/scripts/setup.sh" "$work/rows/scripts/"
+printf 'bad: g++-\nspaced: g++-TRIPLET\n' >"$work/rows/scripts/packages.txt"
+for call in "bad" "--triplet '' spaced"; do
+	eval "bash \"$work/rows/scripts/setup.sh\" $call" >/dev/null 2>&1
+	check "setup.sh $call, with g++- in the table: refused, exit 2" 2 $?
+done
 
 # Usage errors: an option without what it needs, or with what it takes not.
 for call in "matrix.sh --all-but" "matrix.sh --list extra" "test.sh --list extra" "setup.sh" \
@@ -77,19 +96,15 @@ done
 out=$("$src/scripts/dist.sh" a b 2>&1)
 check "dist.sh with two folders: refused with its usage, exit 2" "2 usage: scripts/dist.sh" \
     "$? $(grep '^usage:' <<<"$out" | cut -d' ' -f1-2)"
+check "...and none of them called a package tool" "" "$(cat "$work/pkgcalls" 2>/dev/null)"
 
 # The scripts that install the packages for real answer --help and check
-# their argument before anything else: dpkg, apt-get and autopkgtest,
-# stubbed, must never be called.
-mkdir -p "$work/pkgbin" "$work/nodebs"
-for tool in dpkg dpkg-query apt-get autopkgtest; do
-	printf '#!/bin/sh\necho "%s $*" >>"%s"\n' "$tool" "$work/pkgcalls" >"$work/pkgbin/$tool"
-	chmod +x "$work/pkgbin/$tool"
-done
+# their argument before anything else.
+mkdir -p "$work/nodebs"
 for script in tests/distribution/package_test.sh tests/distribution/autopkgtest.sh; do
 	for args in "--help" "" "-x" "--bogus $work/nodebs" "$work/nodebs" "$work/nodebs extra"; do
 		# shellcheck disable=SC2086 # each case is a list of words, or none
-		out=$(PATH=$work/pkgbin:$PATH bash "$src/$script" $args 2>&1)
+		out=$(bash "$src/$script" $args 2>&1)
 		status=$?
 		want=2
 		[ "$args" = --help ] && want=0
