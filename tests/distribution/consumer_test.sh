@@ -13,6 +13,8 @@
 # version macros are the version that pkg-config or find_package found.  CXX "-": the
 # target has no C++ standard library, and the C++ programs are left out.
 set -u
+# A caller's own search paths would find another install before this one.
+unset PKG_CONFIG_PATH CMAKE_PREFIX_PATH
 cmake=$1 readelf=$2 build=$3 src=$4 cc=$5 cxx=$6 static=$7 shared=$8 config=$9
 toolchain=${10:-}
 shift $(($# < 10 ? $# : 10))

@@ -9,6 +9,8 @@
 # CONFIG is the configuration to install, as ctest -C or the build type
 # names it ("Release", "None"; "" when none is set).
 set -u
+# A caller's own search paths would find another install before this one.
+unset PKG_CONFIG_PATH CMAKE_PREFIX_PATH
 cmake=$1 build=$2 static=$3 shared=$4 libdir=$5 includedir=$6 mandir=$7 docdir=$8 config=$9
 version=${10}
 # The CMake package's per-configuration file is named after it.

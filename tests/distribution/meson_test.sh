@@ -8,6 +8,8 @@
 #
 # CROSS_FILE is Meson's cross file of the CMake TOOLCHAIN file's target.
 set -u
+# A caller's own search paths would find another install before this one.
+unset PKG_CONFIG_PATH CMAKE_PREFIX_PATH
 src=$(realpath "$1") cmake=$2 cross=${3:-} toolchain=${4:-}
 shift $(($# < 4 ? $# : 4))
 emulator=("$@")
