@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # run.sh: the benchmark table: vwarnc beside the floor and the alternatives
 # (bench/README.md).

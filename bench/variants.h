@@ -1,4 +1,5 @@
 /* variants.h: one warning line, written four ways. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #ifndef BENCH_VARIANTS_H_
 #define BENCH_VARIANTS_H_

@@ -1,4 +1,5 @@
 /* vwarnc_bench: time per line of vwarnc beside the other ways to write it. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <unistd.h>
 

@@ -1,4 +1,5 @@
 /* vwarnc_count: N lines of one variant, for callgrind, strace and malloc counts. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <stdlib.h>
 #include <unistd.h>

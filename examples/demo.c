@@ -1,4 +1,5 @@
 /* demo: a small program that reports failures through vwarnc. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <err.h>
 #include <errno.h>

@@ -1,4 +1,5 @@
 /* vwarnc.h: vwarnc, declared on its own. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #ifndef INCLUDE_VWARNC_H_
 #define INCLUDE_VWARNC_H_

@@ -1,5 +1,6 @@
 # shellcheck shell=bash
 # build_and_test.sh: what the build-and-test scripts share; sourced.
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 
 # build_and_test NAME [CMAKE-ARGS...]: builds and tests build/NAME (log:

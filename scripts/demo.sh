@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # demo.sh: build the demo and run it on the host and, emulated, on PowerPC.
 set -u -o pipefail

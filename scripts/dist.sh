@@ -1,8 +1,10 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # dist.sh: the release tarball of the checked-out commit.  It carries the
-# module's revision written down, for a build that has no history.  Its
-# SHA-256 lies beside it, as sha256sum writes it, for recipes to pin.
+# module's revision and the list of the release's files written down, for
+# a build that has no history.  Its SHA-256 lies beside it, as sha256sum
+# writes it, for recipes to pin.
 #
 #   scripts/dist.sh [OUT_DIR]     (default: build; writes vwarnc-VERSION.tar.xz
 #                                  and vwarnc-VERSION.tar.xz.sha256)
@@ -32,10 +34,14 @@ name=vwarnc-$version
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 build-aux/rcsid.sh -w "$PWD/lib/libc/gen/vwarnc.cpp" "$work/rcsid.txt" || exit 1
+# The release's own files, for the checks of a tree that has no history.
+{ git ls-tree -r --name-only HEAD; printf '%s\n' build-aux/manifest.txt build-aux/rcsid.txt; } |
+    LC_ALL=C sort >"$work/manifest.txt" || exit 1
 mkdir -p "$out"
 # git archive stamps every entry with the commit's time; one xz thread
 # compresses the same way every time.
 git archive --format=tar --prefix="$name/build-aux/" --add-file="$work/rcsid.txt" \
+    --add-file="$work/manifest.txt" \
     --prefix="$name/" HEAD | xz -9 -T1 >"$out/$name.tar.xz" || exit 1
 (cd "$out" && sha256sum "$name.tar.xz" >"$name.tar.xz.sha256") || exit 1
 echo "$out/$name.tar.xz: $(cat "$work/rcsid.txt")"

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # matrix.sh: the whole suite on every cross target that Debian and qemu-user
 # reach here, one line a target.

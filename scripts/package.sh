@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # package.sh: build the Debian packages (running the host test suite),
 # check them with lintian and list what each holds; they land in build/deb/.

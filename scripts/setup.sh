@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # setup.sh: install the Debian packages that a command of this project
 # needs, as scripts/packages.txt lists them, a row a command.

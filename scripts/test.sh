@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # test.sh: build everything and run every test, on the host and on PowerPC,
 # plain and under the sanitizers and valgrind, and against musl: the

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # version.sh: the project's version, as <vwarnc.h> writes it, for every
 # build that reads it (CMake, Meson) and the release scripts.

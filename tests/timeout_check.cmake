@@ -1,5 +1,6 @@
 # timeout_check.cmake: every test of the suite has a time limit of its own,
 # and the label of its folder (line, object, target or distribution).
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 #
 #   cmake -DCTEST=... -DBUILD_DIR=... [-DCONFIG=...] -P timeout_check.cmake

@@ -1,4 +1,5 @@
 # aarch64-linux-gnu.cmake: 64-bit little-endian ARM, Debian's cross toolchain.
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 set(cross_triplet aarch64-linux-gnu)
 set(cross_qemu qemu-aarch64)

@@ -1,4 +1,5 @@
 # arm-linux-gnueabi.cmake: 32-bit little-endian ARM (soft float), Debian's cross toolchain.
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 set(cross_triplet arm-linux-gnueabi)
 set(cross_qemu qemu-arm)

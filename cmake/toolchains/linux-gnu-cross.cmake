@@ -1,4 +1,5 @@
 # linux-gnu-cross.cmake: what every Debian cross toolchain file shares.
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 #
 # The including file sets cross_triplet (the GNU triplet of the Debian

@@ -1,4 +1,5 @@
 # mipsel-linux-gnu.cmake: 32-bit little-endian MIPS (o32), Debian's cross toolchain.
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 set(cross_triplet mipsel-linux-gnu)
 set(cross_qemu qemu-mipsel)

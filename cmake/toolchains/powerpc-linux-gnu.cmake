@@ -1,4 +1,5 @@
 # powerpc-linux-gnu.cmake: 32-bit big-endian PowerPC, Debian's cross toolchain.
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 set(cross_triplet powerpc-linux-gnu)
 set(cross_qemu qemu-ppc)

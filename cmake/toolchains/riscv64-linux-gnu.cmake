@@ -1,4 +1,5 @@
 # riscv64-linux-gnu.cmake: 64-bit little-endian RISC-V, Debian's cross toolchain.
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 set(cross_triplet riscv64-linux-gnu)
 set(cross_qemu qemu-riscv64)

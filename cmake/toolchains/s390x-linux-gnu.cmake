@@ -1,4 +1,5 @@
 # s390x-linux-gnu.cmake: 64-bit big-endian IBM Z, Debian's cross toolchain.
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 set(cross_triplet s390x-linux-gnu)
 set(cross_qemu qemu-s390x)

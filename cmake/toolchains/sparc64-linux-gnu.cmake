@@ -1,4 +1,5 @@
 # sparc64-linux-gnu.cmake: 64-bit big-endian SPARC (stack bias, register windows), Debian's cross toolchain.
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 set(cross_triplet sparc64-linux-gnu)
 set(cross_qemu qemu-sparc64)

@@ -1,4 +1,5 @@
 # x86_64-linux-musl.cmake: x86-64 with musl, Debian's musl-tools and musl-dev.
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 #
 # C and C++ through musl-gcc, the gcc driver that searches musl's headers

@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # consumer.sh: what the tests of the installed package share; sourced.
 # Programs are compiled for DEB_HOST_GNU_TYPE, and everything is written

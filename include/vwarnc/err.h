@@ -1,4 +1,5 @@
 /* err.h: vwarnc, on top of the host's own <err.h>. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #if defined(__GNUC__)
 /* #include_next is an extension; keep -pedantic callers quiet. */

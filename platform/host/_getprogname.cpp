@@ -1,4 +1,5 @@
 /* _getprogname: the running program's name, from the host C library. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <errno.h>
 #include <stdlib.h>

@@ -1,4 +1,5 @@
 /* capture.c: fd 2 on a temporary file, read back; the line expected there. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #define _POSIX_C_SOURCE 200809L
 #include "capture.h"

@@ -1,4 +1,5 @@
 /* capture.h: fd 2 on a temporary file, read back; the line expected there. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #ifndef TESTS_COMMON_CAPTURE_H_
 #define TESTS_COMMON_CAPTURE_H_

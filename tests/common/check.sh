@@ -1,5 +1,6 @@
 # shellcheck shell=bash
 # check.sh: the little that the shell checks share; sourced, not run.
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 failures=0 checks=0 skips=0
 
@@ -24,6 +25,29 @@ finish() {	# the closing count, and the exit status that goes with it:
 	[ "$failures" -eq 0 ] || exit 1
 	[ "$skips" -eq 0 ] || exit 77
 	exit 0
+}
+
+# project_files SRC: the project's own files, one a line, relative to
+# SRC: those under version control where SRC is the top of its own
+# checkout, else the list that a release writes into its tree
+# (build-aux/manifest.txt); nothing, and status 1, where neither is
+# known.  Never whatever else lies in the folder (a build folder, a
+# patch's leftovers), nor a parent project's files.
+project_files() {
+	if in_checkout "$1"; then
+		git -C "$1" ls-files
+	elif [ -f "$1/build-aux/manifest.txt" ]; then
+		cat "$1/build-aux/manifest.txt"
+	else
+		return 1
+	fi
+}
+
+# in_checkout SRC: SRC is the top of a git checkout of its own
+in_checkout() {
+	local top
+	top=$(git -C "$1" rev-parse --show-toplevel 2>/dev/null) &&
+	    [ "$(cd "$top" && pwd -P)" = "$(cd "$1" && pwd -P)" ]
 }
 
 # clone SOURCE DIR: SOURCE's commit at DIR, with the changes of its work

@@ -1,4 +1,5 @@
 /* emulator.h: which emulator runs the tests, for what it cannot do. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #ifndef TESTS_COMMON_EMULATOR_H_
 #define TESTS_COMMON_EMULATOR_H_

@@ -1,4 +1,5 @@
 /* line_cases.h: the warning line's cases, for the C and the C++ runners. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #ifndef TESTS_COMMON_LINE_CASES_H_
 #define TESTS_COMMON_LINE_CASES_H_

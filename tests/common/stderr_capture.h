@@ -1,4 +1,5 @@
 /* stderr_capture.h: capture.h for the GoogleTest programs, and the program name. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #ifndef TESTS_COMMON_STDERR_CAPTURE_H_
 #define TESTS_COMMON_STDERR_CAPTURE_H_

@@ -1,4 +1,5 @@
 /* stream_faults.h: ways of making fd 2 fail, for the C and the C++ runners. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #ifndef TESTS_COMMON_STREAM_FAULTS_H_
 #define TESTS_COMMON_STREAM_FAULTS_H_

@@ -1,4 +1,5 @@
 /* warn_through.h: how programs call the routine: a variadic wrapper of their own. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #ifndef TESTS_COMMON_WARN_THROUGH_H_
 #define TESTS_COMMON_WARN_THROUGH_H_

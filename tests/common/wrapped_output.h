@@ -1,4 +1,5 @@
 /* wrapped_output.h: the three output calls, seen through the linker's --wrap. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #ifndef TESTS_COMMON_WRAPPED_OUTPUT_H_
 #define TESTS_COMMON_WRAPPED_OUTPUT_H_

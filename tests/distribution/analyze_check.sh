@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # analyze_check.sh: the examples that users copy pass clang's static
 # analyzer with its va_list checks: every va_start has its va_end, no

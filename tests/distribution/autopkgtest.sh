@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # autopkgtest.sh: Debian's autopkgtest, with its null runner (this
 # machine), runs debian/tests against the packages in DEB_DIR.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # install_test.sh: what an install lays out, component by component, and
 # what the pkg-config file says of where it lies.

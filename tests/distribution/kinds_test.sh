@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # kinds_test.sh: each kind of library built and installed alone, and
 # users' programs built against the install.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # man_check.sh: mandoc finds nothing to say about the manual page, and the
 # line that its example shows is the line that the routine prints, and

@@ -1,5 +1,6 @@
 # man_example.cmake: the manual page's example as a program: its literal
 # blocks, as the page shows them.
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 #
 #   cmake -DPAGE=vwarnc.3 -DOUT=man_example.c -P man_example.cmake

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # meson_test.sh: the Meson build and its own tests, and a Meson project
 # that takes the library from its subprojects/ folder, with no network,

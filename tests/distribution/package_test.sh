@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # package_test.sh: the Debian packages installed for real, and purged:
 # what autopkgtest (debian/tests, run by autopkgtest.sh) cannot see.

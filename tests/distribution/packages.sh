@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # packages.sh: what the scripts that install the packages for real share;
 # sourced.  Each takes DEB_DIR as scripts/package.sh leaves it, needs

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # release_test.sh: what a release gives anyone who rebuilds it.  A build
 # from the tarball and one from the Debian source package carry the same

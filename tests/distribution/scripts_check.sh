@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # scripts_check.sh: the quick-start scripts refuse what they do not know,
 # attempt every build, configure each as they say, and fail when one fails.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # shell_check.sh: shellcheck finds nothing at warning severity in any
 # shell script of the project: those named *.sh, those whose first line
@@ -9,16 +10,11 @@
 set -u
 shellcheck=$1 src=$2
 . "$(dirname "$0")/../common/check.sh"
-cd "$src" || exit 1
-
-# The project's files: under version control, or without history, what
-# lies outside the build folders.
-if git rev-parse --show-toplevel >/dev/null 2>&1; then
-	files=$(git ls-files)
-else
-	files=$(find . \( -path ./build -o -path './build-*' ! -path ./build-aux -o -path './obj-*' \) \
-	    -prune -o -type f -print | sed 's|^\./||')
+if ! files=$(project_files "$src"); then
+	skip "shellcheck" "$src is neither the top of a checkout nor a release's tree"
+	finish
 fi
+cd "$src" || exit 1
 scripts=()
 while read -r f; do
 	case $f in

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # subproject_test.sh: a parent project builds the library as its own part,
 # through add_subdirectory and through FetchContent, installs its program,

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # targets_check.sh: the steps of adding a target are all taken, and
 # agree: its toolchain file, its row in scripts/matrix.sh, its row in

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # version_check.sh: the version that the build read from <vwarnc.h> is
 # the one that scripts/version.sh reads, the Debian changelog's upstream

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # ways_test.sh: the suite as users build it off the default path: clang
 # with the LLVM tools under a multi-configuration generator, in both

@@ -1,4 +1,5 @@
 /* c_runner: the line's cases, stream faults and threads, for any C library. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 /*
  * The GoogleTest suites need a C++ standard library, which a C library

@@ -1,5 +1,6 @@
 # c_runner_tests.cmake: read by ctest as it starts: each case of c_runner
 # as a test of its own, c_runner.CASE.
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 #
 # Set by the build: C_RUNNER, the program; C_RUNNER_EMULATOR, what runs

@@ -1,4 +1,5 @@
 /* calls_test: the platform calls of the shipped object, one by one. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <errno.h>
 #include <stdarg.h>

@@ -1,4 +1,5 @@
 /* cancel_loop: a thread cancelled while it loops on warnings unwinds. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 /*
  *   cancel_loop bare|routine

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # cancel_test.sh: a thread cancelled while it loops on the routine unwinds
 # through it; first the same loop without the routine shows that such a

@@ -1,4 +1,5 @@
 /* line_test: the warning line, byte for byte, on a real stderr. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <ctype.h>
 #include <string.h>

@@ -1,4 +1,5 @@
 /* stream_fault_test: a failing stderr stops no step and leaves no trace. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <signal.h>
 #include <stdarg.h>

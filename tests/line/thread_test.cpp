@@ -1,4 +1,5 @@
 /* thread_test: many threads warning at once lose and mangle nothing. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <pthread.h>
 #include <string.h>

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # abi_check.sh: the shared library's ABI, types included, is the committed
 # baseline's.  Types come from debug information: a copy without it would

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # archive_check.sh: the static library defines what the shared one
 # exports, and its platform layer under the library's own name.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # libc_headers_check.sh: the library's sources see the headers of one C
 # library alone, the compiler's own and the project's.

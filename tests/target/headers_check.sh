@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # headers_check.sh: the module's compile against the target model, as the
 # build runs it, reads the model's headers, the compiler's freestanding

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # linkage_check.sh: the module gives both of its names C linkage itself.
 # Against the model's <err.h>, the object defines vwarnc and _vwarnc

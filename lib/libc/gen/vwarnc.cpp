@@ -1,4 +1,5 @@
 /* vwarnc: warn on stderr with the text of a given error number. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 
 /* The revision, kept in a section that is not loaded at run time. */

@@ -1,4 +1,5 @@
 /* no_va_end.c: the users' wrapper with its va_end lost, which the check must catch. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <stdarg.h>
 #include <vwarnc.h>

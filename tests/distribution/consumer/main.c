@@ -1,4 +1,5 @@
 /* main.c: a C program built against the installed library. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <err.h>
 #include "want_version.h"

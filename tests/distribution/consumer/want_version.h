@@ -1,4 +1,5 @@
 /* want_version.h: the header's version macros are the version found. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #ifndef TESTS_DISTRIBUTION_CONSUMER_WANT_VERSION_H_
 #define TESTS_DISTRIBUTION_CONSUMER_WANT_VERSION_H_

@@ -1,4 +1,5 @@
 /* bad_format.cpp: a format that the compiler must reject. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <err.h>
 

@@ -1,4 +1,5 @@
 /* check.c: <err.h> compiles clean and keeps the host's declarations. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <err.h>
 #include <errno.h>

@@ -1,4 +1,5 @@
 /* check.cpp: a C++ caller calls vwarnc as a C function. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <err.h>
 #include <errno.h>

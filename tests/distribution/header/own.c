@@ -1,4 +1,5 @@
 /* own.c: <vwarnc.h> alone declares vwarnc, for C callers. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <vwarnc.h>
 #include <stddef.h>

@@ -1,4 +1,5 @@
 /* own.cpp: <vwarnc.h> alone declares vwarnc, as a C function for C++. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <vwarnc.h>
 #include <stddef.h>

@@ -1,4 +1,5 @@
 /* app.c: a parent project's program that warns through vwarnc. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <err.h>
 #include <errno.h>

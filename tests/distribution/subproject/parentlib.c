@@ -1,4 +1,5 @@
 /* parentlib.c: a parent library's routine that warns through vwarnc. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <errno.h>
 #include <stdarg.h>

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # fuzz.cmake: hostile names, texts and messages, driven by libFuzzer: a
 # short, bounded run from the corpus in the repository, which stops at

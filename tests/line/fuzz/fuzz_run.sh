@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # fuzz_run.sh: a bounded libFuzzer run, new inputs kept apart from the corpus.
 #

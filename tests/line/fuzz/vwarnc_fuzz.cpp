@@ -1,4 +1,5 @@
 /* vwarnc_fuzz: arbitrary names, texts and messages come out byte for byte. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <stdarg.h>
 #include <stdint.h>

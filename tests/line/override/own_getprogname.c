@@ -1,4 +1,5 @@
 /* own_getprogname.c: a program's own _getprogname does not name the program. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <err.h>
 #include <errno.h>

@@ -1,4 +1,5 @@
 /* own_vwarnc.c: a program's own vwarnc takes the name; _vwarnc stays. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <err.h>
 #include <errno.h>

@@ -1,4 +1,5 @@
 /* err.h: model of the target C library's <err.h>, what vwarnc uses. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #ifndef TESTS_TARGET_INCLUDE_ERR_H_
 #define TESTS_TARGET_INCLUDE_ERR_H_

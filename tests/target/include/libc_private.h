@@ -1,4 +1,5 @@
 /* libc_private.h: model of the target C library's private interfaces, what vwarnc uses. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #ifndef TESTS_TARGET_INCLUDE_LIBC_PRIVATE_H_
 #define TESTS_TARGET_INCLUDE_LIBC_PRIVATE_H_

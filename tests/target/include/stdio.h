@@ -1,4 +1,5 @@
 /* stdio.h: model of the target C library's <stdio.h>, what vwarnc uses. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #ifndef TESTS_TARGET_INCLUDE_STDIO_H_
 #define TESTS_TARGET_INCLUDE_STDIO_H_

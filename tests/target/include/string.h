@@ -1,4 +1,5 @@
 /* string.h: model of the target C library's <string.h>, what vwarnc uses. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #ifndef TESTS_TARGET_INCLUDE_STRING_H_
 #define TESTS_TARGET_INCLUDE_STRING_H_
