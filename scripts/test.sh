@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # test.sh: build everything and run every test, on the host and on PowerPC,
-# plain and under the sanitizers and valgrind, and against musl: the
+# plain and under the sanitizers and valgrind, against musl and for coverage: the
 # workflow preset of each build (CMakePresets.json), counted from ctest's
 # JUnit file.
 set -u
@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.." || exit 1
 
 # Each build, a workflow preset of the same name; the Debian packages
 # that it needs are the rows test and test-NAME of scripts/packages.txt.
-all=(host powerpc asan-ubsan tsan valgrind musl)
+all=(host powerpc asan-ubsan tsan valgrind musl coverage)
 
 usage() {
 	echo "usage: scripts/test.sh [BUILD...] | --list    (default: all of ${all[*]})"

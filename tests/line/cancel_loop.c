@@ -5,7 +5,7 @@
  *   cancel_loop bare|routine
  *
  * The thread loops on one warning a call, into /dev/null, with a
- * cleanup handler pushed.  Once its first call has returned, it waits,
+ * cleanup handler on its frame.  Once its first call has returned, it waits,
  * in no system call, until it has been cancelled; then it goes on, and
  * its next cancellation point acts on the request.  Those points lie
  * inside the output calls only, so with "routine" the handler can only
@@ -33,31 +33,38 @@
 static atomic_bool started, cancelled;
 static int use_routine;
 
+/*
+ * A cleanup attribute, not pthread_cleanup_push: it runs only when the
+ * unwinder walks the thread's frames, the routine's among them.  Where
+ * a frame cannot be unwound, the C library's fallback ends the thread
+ * all the same, with PTHREAD_CANCELED, but this handler does not run.
+ */
 static void
-cleanup(void *ran)
+cleanup(int **ran)
 {
-	*(int *)ran = 1;
+	**ran = 1;
+}
+
+static void
+warn_once(void)
+{
+	if (use_routine)
+		warn_through(vwarnc, EPERM, "%s", "looping");
+	else
+		fprintf(stderr, "%s: %s: %s\n", "prog", "looping", strerror(EPERM));
 }
 
 static void *
 looping_warner(void *ran)
 {
-	int first = 1;
+	__attribute__((cleanup(cleanup))) int *handler = ran;
 
-	pthread_cleanup_push(cleanup, ran);
-	for (;;) {
-		if (use_routine)
-			warn_through(vwarnc, EPERM, "%s", "looping");
-		else
-			fprintf(stderr, "%s: %s: %s\n", "prog", "looping", strerror(EPERM));
-		if (first) {
-			first = 0;
-			atomic_store(&started, 1);
-			while (!atomic_load(&cancelled))
-				sched_yield();
-		}
-	}
-	pthread_cleanup_pop(0);
+	warn_once();
+	atomic_store(&started, 1);
+	while (!atomic_load(&cancelled))
+		sched_yield();
+	for (;;)
+		warn_once();
 	return NULL;
 }
 

@@ -5,6 +5,10 @@
 # the first sanitizer report.  clang alone is not enough: its fuzzer
 # runtime comes in a package of its own.  Included from ../CMakeLists.txt.
 find_program(CLANGXX clang++)
+if(VWARNC_COVERAGE)
+  vwarnc_not_run(fuzz_run "clang cannot link the module's objects that gcc instrumented for gcov")
+  return()
+endif()
 set(fuzz_flags -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
 if(CLANGXX AND NOT DEFINED VWARNC_FUZZER_LINKS)
   set(probe ${CMAKE_CURRENT_BINARY_DIR}/fuzzer_probe)
