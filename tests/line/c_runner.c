@@ -56,20 +56,35 @@ skip(const char *what, const char *reason)
 static int recording, with_args;
 static char made[512];
 
+/*
+ * Bounded: a record that would not fit ends in "...", which no expected
+ * list holds, so the case fails rather than the buffer overflowing.
+ */
+static void
+made_add(const char *text)
+{
+	size_t used = strlen(made), room = sizeof(made) - used;
+
+	if (strlen(text) < room)
+		memcpy(made + used, text, strlen(text) + 1);
+	else
+		memcpy(made + sizeof(made) - 4, "...", 4);
+}
+
 static void
 made_call(const char *call, const char *args, const char *result)
 {
 	if (!recording)
 		return;
 	if (made[0] != '\0')
-		strcat(made, ", ");
-	strcat(made, call);
+		made_add(", ");
+	made_add(call);
 	if (with_args) {
-		strcat(made, "(");
-		strcat(made, args);
-		strcat(made, ")");
+		made_add("(");
+		made_add(args);
+		made_add(")");
 	}
-	strcat(made, result);
+	made_add(result);
 }
 
 void

@@ -16,16 +16,24 @@ say(int code, const char *fmt, ...)
 {
 	va_list ap;
 
+	/* Each call takes a list of its own: one that a call has read is
+	 * spent. */
 	va_start(ap, fmt);
 	vwarnc(code, fmt, ap);
 	va_end(ap);
 	/* A null format, spelled both ways a C caller may spell it. */
+	va_start(ap, fmt);
 	vwarnc(code, NULL, ap);
+	va_end(ap);
+	va_start(ap, fmt);
 	vwarnc(code, 0, ap);
+	va_end(ap);
 #if defined(__GLIBC__)
 	/* The host's own <err.h> still stands behind ours. */
 	warnx("%s", "x");
+	va_start(ap, fmt);
 	vwarn(fmt, ap);
+	va_end(ap);
 	if (code == 0)
 		errx(1, "%d", code);
 #endif

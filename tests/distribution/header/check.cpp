@@ -19,14 +19,22 @@ say(int code, const char *fmt, ...)
 {
 	va_list ap;
 
+	/* Each call takes a list of its own: one that a call has read is
+	 * spent. */
 	va_start(ap, fmt);
 	vwarnc(code, fmt, ap);
 	va_end(ap);
 	/* A null format, spelled every way a caller may spell it. */
+	va_start(ap, fmt);
 	vwarnc(code, NULL, ap);
+	va_end(ap);
+	va_start(ap, fmt);
 	vwarnc(code, 0, ap);
+	va_end(ap);
 #if __cplusplus >= 201103L
+	va_start(ap, fmt);
 	vwarnc(code, nullptr, ap);
+	va_end(ap);
 #endif
 #if defined(__GLIBC__)
 	warnx("%s", "x");
