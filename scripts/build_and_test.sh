@@ -3,21 +3,19 @@
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 
-# build_and_test NAME [CMAKE-ARGS...]: builds and tests build/NAME (log:
-# build/NAME.log) through the workflow preset NAME.  Given CMAKE-ARGS (a
-# matrix target's --toolchain), it configures with the PowerPC preset,
-# which is the base with a toolchain file, with CMAKE-ARGS and build/NAME
-# in place of its own.  Sets passed, failed, skipped and total from
-# ctest's JUnit file, build/NAME/ctest-junit.xml.  Fails if a test failed
-# or none ran; returns 2 if it did not build.  A missing tool fails the
-# configure step: no test is left out here.  A folder configured
-# otherwise (tests off, another compiler than CC or CXX name) is
-# configured afresh, and says so.
+# build_and_test NAME [PRESET]: builds and tests build/NAME (log:
+# build/NAME.log) through the workflow preset PRESET (default: NAME); for
+# the preset "cross", the caller sets VWARNC_TARGET and VWARNC_TRIPLET.
+# Sets passed, failed, skipped and total from ctest's JUnit file,
+# build/NAME/ctest-junit.xml.  Fails if a test failed or none ran, and
+# where NAME is a matrix target's, if the build is for another processor
+# than that target's; returns 2 if it did not build.  A missing tool fails
+# the configure step: no test is left out here.  A folder configured with
+# another compiler than CC or CXX name is configured afresh, and says so.
 # shellcheck disable=SC2034 # passed, failed, skipped and total are the callers'
 build_and_test() {
-	local name=$1 dir=build/$1 log=build/$1.log junit=$PWD/build/$1/ctest-junit.xml
-	local rc otherwise fresh=() run=()
-	shift
+	local name=$1 preset=${2:-$1} dir=build/$1 log=build/$1.log junit=$PWD/build/$1/ctest-junit.xml
+	local rc otherwise want have fresh=() run=()
 	passed=0 failed=0 skipped=0 total=0
 	writable build && writable "$dir" || return 2
 	otherwise=$(configured_otherwise "$dir")
@@ -26,24 +24,10 @@ build_and_test() {
 		fresh=(--fresh)
 	fi
 	rm -f "$junit"
-	if [ $# -eq 0 ]; then
-		run=(cmake --workflow --preset "$name" "${fresh[@]}")
-		echo "workflow: ${run[*]}"
-		"${run[@]}" >>"$log" 2>&1
-		rc=$?
-	else
-		run=(cmake --preset powerpc "${fresh[@]}" -B "$dir" "$@")
-		echo "configure: ${run[*]}"
-		if ! { "${run[@]}" && cmake --build "$dir" -j "$(nproc)"; } >>"$log" 2>&1; then
-			tail -40 "$log"
-			return 2
-		fi
-		# As the test presets run them: ctest --preset would test the
-		# preset's own folder, whatever --test-dir says.
-		ctest --test-dir "$dir" -j 4 --timeout 900 --output-on-failure --no-tests=error \
-		    --output-junit "$junit" >>"$log" 2>&1
-		rc=$?
-	fi
+	run=(cmake --workflow --preset "$preset" "${fresh[@]}")
+	echo "workflow: ${run[*]}"
+	"${run[@]}" >>"$log" 2>&1
+	rc=$?
 	# No JUnit file: the test step was never reached.
 	if [ ! -s "$junit" ]; then
 		tail -40 "$log"
@@ -55,7 +39,43 @@ build_and_test() {
 		echo "$dir: no test ran"
 		return 1
 	fi
+	# A target's build is that target's, whatever its preset says.
+	want=$(target_processor "$name")
+	if [ -n "$want" ]; then
+		have=$(sed -n 's/^set(CMAKE_SYSTEM_PROCESSOR "\(.*\)")$/\1/p' "$dir"/CMakeFiles/*/CMakeSystem.cmake)
+		if [ "$have" != "$want" ]; then
+			echo "$dir: built for processor '$have', not for $name's '$want'"
+			return 1
+		fi
+	fi
 	return $rc
+}
+
+# matrix_targets: "NAME TRIPLET" of each target of the matrix: the
+# toolchain files that make a cross toolchain (they include
+# linux-gnu-cross.cmake) and are not the host's own
+# (vwarnc_target_matrix OFF), in the order of their names
+matrix_targets() {
+	local f
+	for f in cmake/toolchains/*.cmake; do
+		grep -qF '/linux-gnu-cross.cmake)' "$f" || continue
+		grep -qx 'set(vwarnc_target_matrix OFF)' "$f" && continue
+		printf '%s %s\n' "$(target_fact "$f" name)" "$(target_fact "$f" triplet)"
+	done | sort
+}
+
+# target_fact FILE FACT: vwarnc_target_FACT of a toolchain file
+target_fact() {
+	sed -n "s/^set(vwarnc_target_$2 \([^ )]*\))\$/\1/p" "$1"
+}
+
+# target_processor NAME: the processor of the matrix target NAME, or
+# nothing where NAME is none
+target_processor() {
+	local name triplet
+	while read -r name triplet; do
+		[ "$name" = "$1" ] && target_fact "cmake/toolchains/$triplet.cmake" processor
+	done < <(matrix_targets)
 }
 
 # junit_counts FILE: "TOTAL FAILED SKIPPED" of ctest's JUnit file, the
@@ -84,17 +104,13 @@ junit_skips() {
 
 # configured_otherwise DIR: nothing, or how DIR's cache differs from what
 # this run asks for.  A toolchain file names its own compilers; otherwise
-# CC and CXX do, where set.
+# CC and CXX do, where set: each is compared with the cache's.
 configured_otherwise() {
-	local cache=$1/CMakeCache.txt pair var lang env have
+	local cache=$1/CMakeCache.txt var lang env have
 	[ -f "$cache" ] || return 0
-	if grep -qx 'VWARNC_BUILD_TESTS:BOOL=OFF' "$cache"; then
-		echo "the tests off"
-		return
-	fi
 	grep -q '^CMAKE_TOOLCHAIN_FILE:[A-Z]*=.' "$cache" && return
-	for pair in CC:C CXX:CXX; do
-		var=${pair%%:*} lang=${pair#*:}
+	for var in CC CXX; do
+		lang=${var/#CC/C}
 		env=${!var:-}
 		[ -n "$env" ] || continue
 		have=$(sed -n "s/^CMAKE_${lang}_COMPILER:[A-Z]*=//p" "$cache")

@@ -4,34 +4,22 @@
 # matrix.sh: the whole suite on every cross target that Debian and qemu-user
 # reach here, one line a target.
 #
-#   scripts/matrix.sh [TARGET...]        (default: every target below)
+#   scripts/matrix.sh [TARGET...]        (default: every target)
 #   scripts/matrix.sh --all-but TARGET...
 #   scripts/matrix.sh --list
+#
+# The targets are the toolchain files of cmake/toolchains/ that make a
+# cross toolchain; each names itself (vwarnc_target_name).  Each runs the
+# workflow preset "cross" with its own toolchain file and build folder.
+# A target whose toolchain cannot be installed, or that does not build,
+# fails the run; leaving one out is a choice: --all-but.  Each row's
+# measured word size, byte order, va_list and code size must be those of
+# its row in docs/portability.md.
 set -u
 cd "$(dirname "$0")/.." || exit 1
 usage() {
 	echo "usage: scripts/matrix.sh [TARGET...] | --all-but TARGET... | --list"
 }
-
-# target, Debian triplet (toolchain file and package suffix)
-all_targets=(
-	"powerpc powerpc-linux-gnu"
-	"s390x s390x-linux-gnu"
-	"mips mips-linux-gnu"
-	"arm arm-linux-gnueabihf"
-	"aarch64 aarch64-linux-gnu"
-	"riscv64 riscv64-linux-gnu"
-	"i686 i686-linux-gnu"
-	"powerpc64 powerpc64-linux-gnu"
-	"ppc64le powerpc64le-linux-gnu"
-	"sparc64 sparc64-linux-gnu"
-	"alpha alpha-linux-gnu"
-	"hppa hppa-linux-gnu"
-	"m68k m68k-linux-gnu"
-	"mips64el mips64el-linux-gnuabi64"
-	"mipsel mipsel-linux-gnu"
-	"armel arm-linux-gnueabi"
-)
 . scripts/build_and_test.sh
 
 # va_list_kind TRIPLET: what va_list is on the target, as its compiler
@@ -52,8 +40,9 @@ va_list_kind() {
 	done
 	echo other
 }
+mapfile -t entries < <(matrix_targets)
 names=()
-for entry in "${all_targets[@]}"; do
+for entry in "${entries[@]}"; do
 	names+=("${entry%% *}")
 done
 all_but=no
@@ -85,24 +74,29 @@ for name in "${names[@]}"; do
 done
 writable build || exit 1
 scripts/setup.sh matrix || exit 1
+width=6
+for name in "${chosen[@]}"; do
+	[ ${#name} -le $width ] || width=${#name}
+done
 rows=() skips=() status=0
-for entry in "${all_targets[@]}"; do
+row() {	# row NAME WORD ORDER VA_LIST TESTS CODE
+	rows+=("$(printf "%-${width}s  %-7s %-7s %-10s %-26s %s" "$@")")
+}
+for entry in "${entries[@]}"; do
 	read -r name triplet <<<"$entry"
 	[[ " ${chosen[*]} " == *" $name "* ]] || continue
 	dir=build/$name log=build/$name.log
 	mkdir -p build
 	if ! scripts/setup.sh --triplet "$triplet" matrix-target >"$log" 2>&1; then
-		rows+=("$(printf '%-9s %-7s %-7s %s' "$name" - - "SKIPPED: its cross toolchain cannot be installed here ($log)")")
+		row "$name" - - - "FAILED: its cross toolchain could not be installed ($log)" ""
+		status=1
 		continue
 	fi
 	echo "== $name"
-	# Not a preset each: the targets differ by their toolchain file
-	# alone, and sixteen presets would list beside the six builds; each
-	# goes through the PowerPC presets with its own toolchain file.
-	build_and_test "$name" --toolchain "cmake/toolchains/$triplet.cmake"
+	VWARNC_TARGET=$name VWARNC_TRIPLET=$triplet build_and_test "$name" cross
 	case $? in
 	0) ;;
-	2) rows+=("$(printf '%-9s %-7s %-7s %s' "$name" - - "BUILD FAILED ($log)")"); status=1; continue ;;
+	2) row "$name" - - - "BUILD FAILED ($log)" ""; status=1; continue ;;
 	*) status=1 ;;
 	esac
 	sed -n '/^Test project /,$p' "$log" | grep -E 'tests passed|\(Failed\)|\(Skipped\)|\(Timeout\)'
@@ -111,11 +105,17 @@ for entry in "${all_targets[@]}"; do
 	header=$("$triplet-readelf" -h "$obj")
 	bits=$(awk '/Class:/ { sub(/ELF/, "", $2); print $2 "-bit" }' <<<"$header")
 	order=$(awk -F, '/Data:/ { print ($2 ~ /big/) ? "big" : "little" }' <<<"$header")
-	code=$("$triplet-size" -A "$obj" | awk '$1 == ".text" { print $2 }')
+	code=$("$triplet-size" -A "$obj" | awk '$1 == ".text" { print $2 + 0 }')
 	list=$(va_list_kind "$triplet")
 	tally_add "$passed" "$failed" "$skipped"
-	rows+=("$(printf '%-9s %-7s %-7s %-10s %-26s %4d bytes' "$name" "$bits" "$order" \
-	    "$list" "$passed/$total passed, $skipped skipped" "${code:-0}")")
+	row "$name" "$bits" "$order" "$list" "$passed/$total passed, $skipped skipped" "${code:-0} bytes"
+	# The document's row, value by value.
+	measured="| $name | $triplet | $bits | $order | $list | ${code:-0} bytes |"
+	documented=$(grep -F "| $name | $triplet |" docs/portability.md)
+	if [ "$documented" != "$measured" ]; then
+		skips+=("$name: FAILED: docs/portability.md says '${documented:-nothing}', the run measured '$measured'")
+		status=1
+	fi
 	# Each skipped test, with the reason it gave.
 	while read -r reason; do
 		skips+=("$name: $reason")
@@ -123,10 +123,10 @@ for entry in "${all_targets[@]}"; do
 done
 
 echo "== matrix"
-printf '%-9s %-7s %-7s %-10s %-26s %s\n' target word order va_list tests "module code"
+printf "%-${width}s  %-7s %-7s %-10s %-26s %s\n" target word order va_list tests "module code"
 printf '%s\n' "${rows[@]}"
 if [ ${#skips[@]} -gt 0 ]; then
-	echo "skipped:"
+	echo "skipped, or not as documented:"
 	printf '  %s\n' "${skips[@]}"
 fi
 tally_line

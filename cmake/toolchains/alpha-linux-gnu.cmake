@@ -1,7 +1,13 @@
-# alpha-linux-gnu.cmake: 64-bit little-endian Alpha, where va_list is a structure passed by value, Debian's cross toolchain.
+# alpha-linux-gnu.cmake: Alpha.
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-set(cross_triplet alpha-linux-gnu)
-set(cross_qemu qemu-alpha)
-set(CMAKE_SYSTEM_PROCESSOR alpha)
+set(vwarnc_target_name alpha)
+set(vwarnc_target_triplet alpha-linux-gnu)
+set(vwarnc_target_qemu qemu-alpha)
+set(vwarnc_target_processor alpha)
+# What the object checks know of the ABI (cmake/toolchains/README.md).
+# $gp is set from the routine's address (GPDISP); literals are GOT
+# entries (LITERAL, LITUSE, HINT) or offsets from $gp.
+set(vwarnc_abi_elf "ELF64 little Alpha")
+set(vwarnc_abi_pic_relocs "R_ALPHA_(GPDISP|GPRELHIGH|GPRELLOW|GPREL16|GPREL32|LITERAL|LITUSE|HINT|BRADDR|BRSGP|SREL32)")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

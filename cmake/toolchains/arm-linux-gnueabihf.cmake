@@ -1,7 +1,15 @@
-# arm-linux-gnueabihf.cmake: 32-bit little-endian ARM (hard float), Debian's cross toolchain.
+# arm-linux-gnueabihf.cmake: 32-bit ARM, the hard-float EABI.
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-set(cross_triplet arm-linux-gnueabihf)
-set(cross_qemu qemu-arm)
-set(CMAKE_SYSTEM_PROCESSOR arm)
+set(vwarnc_target_name arm)
+set(vwarnc_target_triplet arm-linux-gnueabihf)
+set(vwarnc_target_qemu qemu-arm)
+set(vwarnc_target_processor arm)
+# What the object checks know of the ABI (cmake/toolchains/README.md).
+# The EHABI personality routine is named by the unwinding table, which
+# is .ARM.exidx, not .eh_frame.
+set(vwarnc_abi_elf "ELF32 little ARM")
+set(vwarnc_abi_pic_relocs "R_ARM_(THM_CALL|THM_JUMP24|CALL|JUMP24|PLT32|GOT_BREL|GOT_PREL|BASE_PREL|REL32|THM_MOVW_PREL_NC|THM_MOVT_PREL|MOVW_PREL_NC|MOVT_PREL)")
+set(vwarnc_abi_linker_symbols "__aeabi_unwind_cpp_pr0")
+set(vwarnc_abi_unwind "arm_exidx")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

@@ -1,7 +1,12 @@
-# hppa-linux-gnu.cmake: 32-bit big-endian PA-RISC, where the stack grows upward, Debian's cross toolchain.
+# hppa-linux-gnu.cmake: 32-bit PA-RISC.
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-set(cross_triplet hppa-linux-gnu)
-set(cross_qemu qemu-hppa)
-set(CMAKE_SYSTEM_PROCESSOR hppa)
+set(vwarnc_target_name hppa)
+set(vwarnc_target_triplet hppa-linux-gnu)
+set(vwarnc_target_qemu qemu-hppa)
+set(vwarnc_target_processor hppa)
+# What the object checks know of the ABI (cmake/toolchains/README.md).
+# DLT entries (the GOT) and PC-relative calls through stubs.
+set(vwarnc_abi_elf "ELF32 big HPPA")
+set(vwarnc_abi_pic_relocs "R_PARISC_(DLTIND14R|DLTIND14F|DLTIND21L|DLTREL14R|DLTREL21L|PCREL17F|PCREL22F|PCREL14R|PCREL21L|PCREL32)")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

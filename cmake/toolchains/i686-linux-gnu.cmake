@@ -1,7 +1,11 @@
-# i686-linux-gnu.cmake: 32-bit x86, where va_list is a plain pointer, Debian's cross toolchain.
+# i686-linux-gnu.cmake: 32-bit x86.
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-set(cross_triplet i686-linux-gnu)
-set(cross_qemu qemu-i386)
-set(CMAKE_SYSTEM_PROCESSOR i686)
+set(vwarnc_target_name i686)
+set(vwarnc_target_triplet i686-linux-gnu)
+set(vwarnc_target_qemu qemu-i386)
+set(vwarnc_target_processor i686)
+# What the object checks know of the ABI (cmake/toolchains/README.md).
+set(vwarnc_abi_elf "ELF32 little 80386")
+set(vwarnc_abi_pic_relocs "R_386_(PLT32|PC32|GOTPC|GOTOFF|GOT32|GOT32X)")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

@@ -2,18 +2,25 @@
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 #
-# The including file sets cross_triplet (the GNU triplet of the Debian
-# toolchain), cross_qemu (the qemu-user binary) and CMAKE_SYSTEM_PROCESSOR.
+# The including file is a target's: it sets the target's facts
+# (vwarnc_target_*, vwarnc_abi_*; README.md names them) and includes this
+# one, which makes a Debian cross toolchain of them.  A build that reads
+# the facts alone (a native one, for its object checks) sets
+# vwarnc_target_facts_only first.
+if(vwarnc_target_facts_only)
+  return()
+endif()
 set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR ${vwarnc_target_processor})
 
-set(CMAKE_C_COMPILER ${cross_triplet}-gcc)
-set(CMAKE_CXX_COMPILER ${cross_triplet}-g++)
+set(CMAKE_C_COMPILER ${vwarnc_target_triplet}-gcc)
+set(CMAKE_CXX_COMPILER ${vwarnc_target_triplet}-g++)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${cross_triplet})
+set(CMAKE_FIND_ROOT_PATH /usr/${vwarnc_target_triplet})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # ctest runs the target's programs under user-mode emulation.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${cross_qemu} -L /usr/${cross_triplet})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${vwarnc_target_qemu} -L /usr/${vwarnc_target_triplet})

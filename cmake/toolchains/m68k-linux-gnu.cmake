@@ -1,7 +1,11 @@
-# m68k-linux-gnu.cmake: 32-bit big-endian m68k, with 2-byte alignment of int and pointers, Debian's cross toolchain.
+# m68k-linux-gnu.cmake: Motorola 68000.
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-set(cross_triplet m68k-linux-gnu)
-set(cross_qemu qemu-m68k)
-set(CMAKE_SYSTEM_PROCESSOR m68k)
+set(vwarnc_target_name m68k)
+set(vwarnc_target_triplet m68k-linux-gnu)
+set(vwarnc_target_qemu qemu-m68k)
+set(vwarnc_target_processor m68k)
+# What the object checks know of the ABI (cmake/toolchains/README.md).
+set(vwarnc_abi_elf "ELF32 big MC68000")
+set(vwarnc_abi_pic_relocs "R_68K_(PLT32|PLT16|PLT8|GOT32|GOT16|GOT8|GOT32O|GOT16O|GOT8O|PC32|PC16|PC8)")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

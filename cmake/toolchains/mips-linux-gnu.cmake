@@ -1,7 +1,16 @@
-# mips-linux-gnu.cmake: 32-bit big-endian MIPS (o32), Debian's cross toolchain.
+# mips-linux-gnu.cmake: 32-bit big-endian MIPS, o32.
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-set(cross_triplet mips-linux-gnu)
-set(cross_qemu qemu-mips)
-set(CMAKE_SYSTEM_PROCESSOR mips)
+set(vwarnc_target_name mips)
+set(vwarnc_target_triplet mips-linux-gnu)
+set(vwarnc_target_qemu qemu-mips)
+set(vwarnc_target_processor mips)
+# What the object checks know of the ABI (cmake/toolchains/README.md).
+# o32 PIC: a local address is a GOT page entry plus a low offset (GOT16
+# and LO16 of one symbol); HI16/LO16 of _gp_disp set up $gp.
+set(vwarnc_abi_elf "ELF32 big MIPS R3000")
+set(vwarnc_abi_pic_relocs "R_MIPS_(CALL16|GOT16|JALR|GPREL16|GPREL32|PC16)")
+set(vwarnc_abi_linker_symbols "_gp_disp")
+set(vwarnc_abi_symbol_relocs "R_MIPS_HI16(_gp_disp) R_MIPS_LO16(_gp_disp)")
+set(vwarnc_abi_paired_relocs "R_MIPS_LO16:R_MIPS_GOT16")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

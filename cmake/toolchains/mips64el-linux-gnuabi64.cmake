@@ -1,7 +1,13 @@
-# mips64el-linux-gnuabi64.cmake: 64-bit little-endian MIPS (n64), Debian's cross toolchain.
+# mips64el-linux-gnuabi64.cmake: 64-bit little-endian MIPS, n64.
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-set(cross_triplet mips64el-linux-gnuabi64)
-set(cross_qemu qemu-mips64el)
-set(CMAKE_SYSTEM_PROCESSOR mips64el)
+set(vwarnc_target_name mips64el)
+set(vwarnc_target_triplet mips64el-linux-gnuabi64)
+set(vwarnc_target_qemu qemu-mips64el)
+set(vwarnc_target_processor mips64el)
+# What the object checks know of the ABI (cmake/toolchains/README.md).
+# n64 PIC: GOT entries by page and offset; $gp is set up from the
+# routine's own address by composed GPREL16/SUB/HI16 and LO16.
+set(vwarnc_abi_elf "ELF64 little MIPS R3000")
+set(vwarnc_abi_pic_relocs "R_MIPS_(CALL16|GOT_DISP|GOT_PAGE|GOT_OFST|JALR|GPREL16|GPREL32|PC16)")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

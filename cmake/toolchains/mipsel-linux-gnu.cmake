@@ -1,7 +1,15 @@
-# mipsel-linux-gnu.cmake: 32-bit little-endian MIPS (o32), Debian's cross toolchain.
+# mipsel-linux-gnu.cmake: 32-bit little-endian MIPS, o32.
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-set(cross_triplet mipsel-linux-gnu)
-set(cross_qemu qemu-mipsel)
-set(CMAKE_SYSTEM_PROCESSOR mipsel)
+set(vwarnc_target_name mipsel)
+set(vwarnc_target_triplet mipsel-linux-gnu)
+set(vwarnc_target_qemu qemu-mipsel)
+set(vwarnc_target_processor mipsel)
+# What the object checks know of the ABI (cmake/toolchains/README.md).
+# o32 PIC, as on mips.
+set(vwarnc_abi_elf "ELF32 little MIPS R3000")
+set(vwarnc_abi_pic_relocs "R_MIPS_(CALL16|GOT16|JALR|GPREL16|GPREL32|PC16)")
+set(vwarnc_abi_linker_symbols "_gp_disp")
+set(vwarnc_abi_symbol_relocs "R_MIPS_HI16(_gp_disp) R_MIPS_LO16(_gp_disp)")
+set(vwarnc_abi_paired_relocs "R_MIPS_LO16:R_MIPS_GOT16")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

@@ -1,7 +1,15 @@
-# powerpc64-linux-gnu.cmake: 64-bit big-endian PowerPC (ELFv1, function descriptors), Debian's cross toolchain.
+# powerpc64-linux-gnu.cmake: 64-bit big-endian PowerPC, ELFv1.
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-set(cross_triplet powerpc64-linux-gnu)
-set(cross_qemu qemu-ppc64)
-set(CMAKE_SYSTEM_PROCESSOR ppc64)
+set(vwarnc_target_name powerpc64)
+set(vwarnc_target_triplet powerpc64-linux-gnu)
+set(vwarnc_target_qemu qemu-ppc64)
+set(vwarnc_target_processor ppc64)
+# What the object checks know of the ABI (cmake/toolchains/README.md).
+# ELFv1: a function's symbol names its descriptor in .opd, which the
+# loader relocates; the code reaches addresses through the TOC.
+set(vwarnc_abi_elf "ELF64 big PowerPC64")
+set(vwarnc_abi_pic_relocs "R_PPC64_(REL24|REL14|TOC16|TOC16_HA|TOC16_LO|TOC16_DS|TOC16_LO_DS|REL32)")
+set(vwarnc_abi_data ".opd .toc")
+set(vwarnc_abi_descriptors "ON")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

@@ -1,7 +1,11 @@
-# riscv64-linux-gnu.cmake: 64-bit little-endian RISC-V, Debian's cross toolchain.
+# riscv64-linux-gnu.cmake: 64-bit little-endian RISC-V.
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-set(cross_triplet riscv64-linux-gnu)
-set(cross_qemu qemu-riscv64)
-set(CMAKE_SYSTEM_PROCESSOR riscv64)
+set(vwarnc_target_name riscv64)
+set(vwarnc_target_triplet riscv64-linux-gnu)
+set(vwarnc_target_qemu qemu-riscv64)
+set(vwarnc_target_processor riscv64)
+# What the object checks know of the ABI (cmake/toolchains/README.md).
+set(vwarnc_abi_elf "ELF64 little RISC-V")
+set(vwarnc_abi_pic_relocs "R_RISCV_(CALL_PLT|CALL|GOT_HI20|PCREL_HI20|PCREL_LO12_I|PCREL_LO12_S|RELAX|ALIGN|BRANCH|JAL|RVC_BRANCH|RVC_JUMP)")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

@@ -6,6 +6,9 @@
 # and the compiler's own alone, and links musl's crt and libc.  There is
 # no C++ standard library for musl here: the library needs none, and the
 # tests that do are left out.
+set(vwarnc_target_facts_only ON)
+include(${CMAKE_CURRENT_LIST_DIR}/x86_64-linux-gnu.cmake)
+unset(vwarnc_target_facts_only)
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(VWARNC_LIBC musl)

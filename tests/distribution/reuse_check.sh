@@ -1,7 +1,7 @@
 #!/bin/bash
-# reuse_check.sh: the checkout is REUSE-compliant, as reuse lint reads it.
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
+# reuse_check.sh: the checkout is REUSE-compliant, as reuse lint reads it.
 #
 #   reuse_check.sh REUSE SOURCE_DIR
 set -u

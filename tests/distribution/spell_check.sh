@@ -1,9 +1,9 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
+# SPDX-License-Identifier: MIT
 # spell_check.sh: codespell finds no misspelling in the project's own
 # files, with the project's settings (.codespellrc names its false
 # positives).
-# SPDX-FileCopyrightText: 2026 the vwarnc authors
-# SPDX-License-Identifier: MIT
 #
 #   spell_check.sh CODESPELL SOURCE_DIR
 set -u

@@ -1,89 +1,121 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-# targets_check.sh: the steps of adding a target are all taken, and
-# agree: its toolchain file, its row in scripts/matrix.sh, its row in
-# docs/portability.md's table.  The same check on copies with one step
-# left out shows that it sees each.
+# targets_check.sh: each target's toolchain file states every fact that
+# the scripts and checks read, in the form they read it, and the
+# documents agree with the files: a row of docs/portability.md for each,
+# whose word size and byte order are those of its ELF fact, and a row of
+# the matrix pasted in docs/testing.md.  The same check on copies with
+# one fault each shows that it sees each.
 #
 #   targets_check.sh SOURCE_DIR
 set -u
 src=$1
 . "$(dirname "$0")/../common/check.sh"
 
-# problems DIR: one line for each step left out or not agreeing, in the
-# tree at DIR (scripts/matrix.sh, cmake/toolchains/, docs/portability.md)
+# problems DIR: one line for each fact missing or not agreeing, in the
+# tree at DIR (cmake/toolchains/, docs/portability.md, docs/testing.md)
 problems() {
-	local dir=$1 rows documented name triplet file f
-	rows=$(sed -n '/^all_targets=(/,/^)/s/^\t"\([^ ]*\) \([^"]*\)"$/\1 \2/p' "$dir/scripts/matrix.sh")
-	[ -n "$rows" ] || echo "scripts/matrix.sh: no row in all_targets"
-	while read -r name triplet; do
-		file=$dir/cmake/toolchains/$triplet.cmake
-		if [ ! -f "$file" ]; then
-			echo "$name: no cmake/toolchains/$triplet.cmake"
-			continue
-		fi
-		grep -qx "set(cross_triplet $triplet)" "$file" ||
-		    echo "$name: $triplet.cmake does not set cross_triplet to $triplet"
-		grep -qx 'set(cross_qemu qemu-[a-z0-9_]*)' "$file" ||
-		    echo "$name: $triplet.cmake sets no cross_qemu"
-		grep -qx 'set(CMAKE_SYSTEM_PROCESSOR [a-z0-9_]*)' "$file" ||
-		    echo "$name: $triplet.cmake sets no CMAKE_SYSTEM_PROCESSOR"
-		# shellcheck disable=SC2016 # CMake's variable, written as it stands
-		grep -qxF 'include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)' "$file" ||
-		    echo "$name: $triplet.cmake does not include linux-gnu-cross.cmake"
-	done <<<"$rows"
-	# A cross toolchain file that no row runs.
+	local dir=$1 rows="" documented pasted f triplet name fact elf bits order want
 	for f in "$dir"/cmake/toolchains/*.cmake; do
-		grep -qF 'linux-gnu-cross.cmake)' "$f" || continue
+		grep -qF '/linux-gnu-cross.cmake)' "$f" || continue
 		triplet=$(basename "$f" .cmake)
-		grep -q " $triplet\$" <<<"$rows" ||
-		    echo "cmake/toolchains/$triplet.cmake: no row of scripts/matrix.sh runs it"
+		# Every fact on one line, as the shell scripts read it.
+		grep '^set(vwarnc_' "$f" | grep -vxE 'set\(vwarnc_[a-z_]+ ([^ "()]+|"[^"]*")\)' |
+		    sed "s|^|$triplet.cmake: not in the one-line form: |"
+		for fact in name triplet qemu processor; do
+			[ -n "$(sed -n "s/^set(vwarnc_target_$fact \([^ )]*\))\$/\1/p" "$f")" ] ||
+			    echo "$triplet.cmake: sets no vwarnc_target_$fact"
+		done
+		for fact in elf pic_relocs; do
+			[ -n "$(abi_fact "$f" $fact)" ] || echo "$triplet.cmake: sets no vwarnc_abi_$fact"
+		done
+		grep -qx "set(vwarnc_target_triplet $triplet)" "$f" ||
+		    echo "$triplet.cmake: vwarnc_target_triplet is not the file's name"
+		# shellcheck disable=SC2016 # CMake's variable, written as it stands
+		[ "$(tail -1 "$f")" = 'include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)' ] ||
+		    echo "$triplet.cmake: does not end by including linux-gnu-cross.cmake"
+		grep -qx 'set(vwarnc_target_matrix OFF)' "$f" && continue
+		name=$(sed -n 's/^set(vwarnc_target_name \([^ )]*\))$/\1/p' "$f")
+		elf=$(abi_fact "$f" elf)
+		read -r bits order _ <<<"$elf"
+		bits=${bits#ELF}-bit
+		rows+="$name $triplet $bits $order"$'\n'
 	done
-	documented=$(sed -n '/^## The targets/,/^## /s/^| \([a-z0-9]*\) | \([a-z0-9_-]*\) | .*/\1 \2/p' \
-	    "$dir/docs/portability.md")
-	[ "$(sort <<<"$rows")" = "$(sort <<<"$documented")" ] ||
-	    diff <(sort <<<"$rows") <(sort <<<"$documented") |
-	    sed -n 's/^< /docs\/portability.md: no row for /p; s/^> /docs\/portability.md: a row for no target: /p'
+	rows=$(sed '/^$/d' <<<"$rows" | sort)
+	[ -n "$rows" ] || echo "cmake/toolchains/: no target"
+	# The table's first four columns, and the kinds of the last two.
+	documented=$(sed -n '/^## The targets/,/^## /s/^| \([a-z0-9_]*\) | \([a-z0-9_-]*\) | \([^|]*\) | \([^|]*\) | .*/\1 \2 \3 \4/p' \
+	    "$dir/docs/portability.md" | sort)
+	[ "$rows" = "$documented" ] ||
+	    diff <(cat <<<"$rows") <(cat <<<"$documented") |
+	    sed -n 's/^< /docs\/portability.md: no row for /p; s/^> /docs\/portability.md: a row that no file states: /p'
+	sed -n '/^## The targets/,/^## /{/^| [a-z0-9_]* | [a-z0-9_-]* |/p}' "$dir/docs/portability.md" |
+	    grep -vE '^\| [a-z0-9_]+ \| [a-z0-9_-]+ \| (32|64)-bit \| (big|little) \| (array|pointer|structure) \| [0-9]+ bytes \|$' |
+	    sed 's/^/docs\/portability.md: a row of no known kinds: /'
+	# The matrix pasted in testing.md: a row a target.
+	want=$(cut -d' ' -f1 <<<"$rows")
+	pasted=$(sed -n '/^## Every target under the emulator/,/^## /{/^target  *word  *order/,/^skipped/{/^target /d;/^skipped/d;s/ .*//p}}' \
+	    "$dir/docs/testing.md" | sort)
+	[ "$want" = "$pasted" ] ||
+	    diff <(cat <<<"$want") <(cat <<<"$pasted") |
+	    sed -n 's/^< /docs\/testing.md: the pasted matrix has no row for /p; s/^> /docs\/testing.md: the pasted matrix has a row for no target: /p'
 }
 
-check "every target has its toolchain file and its row in the documents" "" "$(problems "$src")"
-check "scripts/matrix.sh --list names the rows" \
-    "$(sed -n '/^all_targets=(/,/^)/s/^\t"\([^ ]*\) .*/\1/p' "$src/scripts/matrix.sh" | tr '\n' ' ')" \
+check "every target states its facts, and the documents agree with them" "" "$(problems "$src")"
+check "scripts/matrix.sh --list names the targets" \
+    "$(cd "$src" && for f in cmake/toolchains/*.cmake; do grep -qF '/linux-gnu-cross.cmake)' "$f" &&
+	! grep -qx 'set(vwarnc_target_matrix OFF)' "$f" &&
+	sed -n 's/^set(vwarnc_target_name \([^ )]*\))$/\1/p' "$f"; done | sort | tr '\n' ' ')" \
     "$("$src/scripts/matrix.sh" --list | tr '\n' ' ')"
 if command -v qemu-ppc >/dev/null; then
-	missing=$(sed -n 's/^set(cross_qemu \(.*\))$/\1/p' "$src"/cmake/toolchains/*.cmake | sort -u |
+	missing=$(sed -n 's/^set(vwarnc_target_qemu \(.*\))$/\1/p' "$src"/cmake/toolchains/*.cmake | sort -u |
 	    while read -r qemu; do command -v "$qemu" >/dev/null || echo "$qemu"; done)
-	check "every cross_qemu is a program of qemu-user" "" "$missing"
+	check "every vwarnc_target_qemu is a program of qemu-user" "" "$missing"
 else
-	skip "every cross_qemu is a program of qemu-user" "qemu-user is not installed"
+	skip "every vwarnc_target_qemu is a program of qemu-user" "qemu-user is not installed"
 fi
 
-# One step left out at a time, in a copy of the three places.
+# One fault at a time, in a copy of the places.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 copy() {
 	rm -rf "$work/t"
-	mkdir -p "$work/t/scripts" "$work/t/docs"
+	mkdir -p "$work/t/docs"
 	cp -r "$src/cmake" "$work/t/"
-	cp "$src/scripts/matrix.sh" "$work/t/scripts/"
-	cp "$src/docs/portability.md" "$work/t/docs/"
+	cp "$src/docs/portability.md" "$src/docs/testing.md" "$work/t/docs/"
 }
+riscv=$work/t/cmake/toolchains/riscv64-linux-gnu.cmake
 copy
-rm "$work/t/cmake/toolchains/riscv64-linux-gnu.cmake"
-check "left out: the toolchain file" "riscv64: no cmake/toolchains/riscv64-linux-gnu.cmake" \
+sed -i '/^set(vwarnc_target_qemu /d' "$riscv"
+check "a fact left out" "riscv64-linux-gnu.cmake: sets no vwarnc_target_qemu" "$(problems "$work/t")"
+copy
+sed -i 's/^set(vwarnc_abi_pic_relocs "\(.*\)")$/set(vwarnc_abi_pic_relocs\n  "\1")/' "$riscv"
+check "a fact over two lines" \
+    "riscv64-linux-gnu.cmake: not in the one-line form: set(vwarnc_abi_pic_relocs
+riscv64-linux-gnu.cmake: sets no vwarnc_abi_pic_relocs" "$(problems "$work/t")"
+copy
+cp "$riscv" "$work/t/cmake/toolchains/riscv32-linux-gnu.cmake"
+sed -i 's/riscv64/riscv32/; s/ELF64/ELF32/' "$work/t/cmake/toolchains/riscv32-linux-gnu.cmake"
+check "a target without its rows" \
+    "docs/portability.md: no row for riscv32 riscv32-linux-gnu 32-bit little
+docs/testing.md: the pasted matrix has no row for riscv32" "$(problems "$work/t")"
+copy
+rm "$riscv"
+check "a row without its target" \
+    "docs/portability.md: a row that no file states: riscv64 riscv64-linux-gnu 64-bit little
+docs/testing.md: the pasted matrix has a row for no target: riscv64" "$(problems "$work/t")"
+copy
+sed -i 's/^| riscv64 | riscv64-linux-gnu | 64-bit | little |/| riscv64 | riscv64-linux-gnu | 32-bit | little |/' \
+    "$work/t/docs/portability.md"
+check "a word size that is not the ELF fact's" \
+    "docs/portability.md: no row for riscv64 riscv64-linux-gnu 64-bit little
+docs/portability.md: a row that no file states: riscv64 riscv64-linux-gnu 32-bit little" \
     "$(problems "$work/t")"
 copy
-sed -i 's/^set(cross_qemu .*//' "$work/t/cmake/toolchains/riscv64-linux-gnu.cmake"
-check "left out: the toolchain file's qemu" "riscv64: riscv64-linux-gnu.cmake sets no cross_qemu" \
-    "$(problems "$work/t")"
-copy
-sed -i '/^\t"riscv64 /d' "$work/t/scripts/matrix.sh"
-check "left out: the row of the matrix" \
-    "cmake/toolchains/riscv64-linux-gnu.cmake: no row of scripts/matrix.sh runs it
-docs/portability.md: a row for no target: riscv64 riscv64-linux-gnu" "$(problems "$work/t")"
-copy
-sed -i '/^| riscv64 /d' "$work/t/docs/portability.md"
-check "left out: the row of the document" "docs/portability.md: no row for riscv64 riscv64-linux-gnu" \
+sed -i 's/^\(| riscv64 | riscv64-linux-gnu | 64-bit | little |\) pointer | [0-9]* bytes |/\1 ? | TBD |/' \
+    "$work/t/docs/portability.md"
+check "a row whose kinds are unknown" \
+    "docs/portability.md: a row of no known kinds: | riscv64 | riscv64-linux-gnu | 64-bit | little | ? | TBD |" \
     "$(problems "$work/t")"
 finish

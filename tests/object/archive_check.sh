@@ -4,12 +4,12 @@
 # archive_check.sh: the static library defines what the shared one
 # exports, and its platform layer under the library's own name.
 #
-#   archive_check.sh NM ARCHIVE PLATFORM PROCESSOR
+#   archive_check.sh NM ARCHIVE PLATFORM FACTS
 #
-# PLATFORM is ON when the archive holds the platform layer; PROCESSOR is
-# the build's CMAKE_SYSTEM_PROCESSOR.
+# PLATFORM is ON when the archive holds the platform layer; FACTS is the
+# target's toolchain file.
 set -u
-nm=$1 archive=$2 platform=$3 processor=$4
+nm=$1 archive=$2 platform=$3 facts=$4
 . "$(dirname "$0")/../common/check.sh"
 
 "$nm" -P "$archive"
@@ -19,9 +19,10 @@ nm=$1 archive=$2 platform=$3 processor=$4
 # "archive[member]:" before each member's, whose path may hold blanks.
 defined=$("$nm" -P -g --defined-only "$archive" | awk '/\]:$/ { next } NF >= 3 { print $2, $1 }' |
     grep -v '^[TW] __[a-z0-9]*[._]get_pc_thunk\.' | LC_ALL=C sort | tr '\n' ';')
-# ELFv1 names a function by its descriptor, in the data section .opd.
+# With descriptors (ELFv1) a function's symbol names its descriptor, in
+# the data section .opd.
 code=T
-[ "$processor" = ppc64 ] && code=D
+[ "$(abi_fact "$facts" descriptors)" = ON ] && code=D
 expected="$code _vwarnc;W vwarnc;"
 [ "$platform" = ON ] && expected="$code __vwarnc_getprogname;$expected"
 check "defines _vwarnc (global) and vwarnc (weak), and nothing else of its own" \

@@ -3,96 +3,25 @@
 # SPDX-License-Identifier: MIT
 # object_check.sh: what the module's object file must and must not hold.
 #
-#   object_check.sh READELF NM IDENT PROCESSOR OBJECT PLATFORM
+#   object_check.sh READELF NM IDENT FACTS OBJECT PLATFORM
 #
-# PROCESSOR is the build's CMAKE_SYSTEM_PROCESSOR; it picks the ELF header
-# the object must carry and the relocations that are position-independent.
-# PLATFORM is the space-separated list of the platform's symbols that the
-# object must leave undefined, and no others.
+# FACTS is the target's toolchain file, which states the facts of its ABI
+# (cmake/toolchains/README.md): the ELF header the
+# object must carry, the relocations that are position-independent, and
+# the symbols that the linker or the unwinding ABI provide, which the
+# object may name beside the platform's.  PLATFORM is the space-separated
+# list of the platform's symbols that the object must leave undefined,
+# and no others.
 set -u
-readelf=$1 nm=$2 ident=$3 processor=$4 obj=$5 platform=$6
+readelf=$1 nm=$2 ident=$3 facts=$4 obj=$5 platform=$6
 . "$(dirname "$0")/../common/check.sh"
-
-
-# For each processor: the ELF header the object must carry; the
-# relocations that code may hold, all relative to the place, the GOT or
-# the PLT; and the symbols that the linker or the unwinding ABI provide,
-# which the object may name beside the platform's.
-linker_symbols=_GLOBAL_OFFSET_TABLE_
-# Writable sections of the ABI's own, which the loader fills with
-# addresses: the module's own data would still show as .data or .bss.
-abi_data=""
-case $processor in
-x86_64|amd64)
-	elf="ELF64 little X86-64"
-	pic_relocs='R_X86_64_(PLT32|PC32|GOTPCREL|GOTPCRELX|REX_GOTPCRELX)' ;;
-i?86)
-	elf="ELF32 little 80386"
-	pic_relocs='R_386_(PLT32|PC32|GOTPC|GOTOFF|GOT32|GOT32X)' ;;
-powerpc|ppc)
-	elf="ELF32 big PowerPC"
-	# -fno-plt and -mlongcall load each callee from its PLT slot
-	# (PLT16_HA/LO, marked PLTSEQ and PLTCALL for the linker).
-	pic_relocs='R_PPC_(REL16_HA|REL16_LO|REL16|REL24|PLTREL24|GOT16|GOT16_LO|GOT16_HA|REL32|PLT16_HA|PLT16_LO|PLTSEQ|PLTCALL)' ;;
-s390x)
-	elf="ELF64 big IBM S/390"
-	pic_relocs='R_390_(PLT32DBL|PC32DBL|PC16DBL|PLT16DBL|GOTENT|GOTPCDBL)' ;;
-mips|mipsel)
-	elf="ELF32 big MIPS R3000"
-	[ "$processor" = mipsel ] && elf="ELF32 little MIPS R3000"
-	# o32 PIC: a local address is a GOT page entry plus a low offset
-	# (GOT16 and LO16 of one symbol); HI16/LO16 of _gp_disp set up $gp.
-	pic_relocs='R_MIPS_(CALL16|GOT16|JALR|GPREL16|GPREL32|PC16)'
-	linker_symbols="$linker_symbols _gp_disp" ;;
-mips64el)
-	elf="ELF64 little MIPS R3000"
-	# n64 PIC: GOT entries by page and offset; $gp is set up from the
-	# routine's own address by composed GPREL16/SUB/HI16 and LO16.
-	pic_relocs='R_MIPS_(CALL16|GOT_DISP|GOT_PAGE|GOT_OFST|JALR|GPREL16|GPREL32|PC16)' ;;
-ppc64)
-	# ELFv1: a function's symbol names its descriptor in .opd, which the
-	# loader relocates; the code reaches addresses through the TOC.
-	elf="ELF64 big PowerPC64"
-	pic_relocs='R_PPC64_(REL24|REL14|TOC16|TOC16_HA|TOC16_LO|TOC16_DS|TOC16_LO_DS|REL32)'
-	abi_data=".opd .toc" ;;
-ppc64le)
-	# ELFv2: no descriptors; the code finds its TOC from .TOC.
-	elf="ELF64 little PowerPC64"
-	pic_relocs='R_PPC64_(REL24|REL14|REL16_HA|REL16_LO|TOC16|TOC16_HA|TOC16_LO|TOC16_DS|TOC16_LO_DS|REL32)'
-	linker_symbols="$linker_symbols .TOC."
-	abi_data=".toc" ;;
-sparc64)
-	elf="ELF64 big Sparc v9"
-	# The GOT is found from the PC by a thunk of the compiler's own.
-	pic_relocs='R_SPARC_(WPLT30|WDISP30|WDISP19|GOT10|GOT13|GOT22|PC10|PC22|DISP32)' ;;
-alpha)
-	elf="ELF64 little Alpha"
-	# $gp is set from the routine's address (GPDISP); literals are GOT
-	# entries (LITERAL, LITUSE, HINT) or offsets from $gp.
-	pic_relocs='R_ALPHA_(GPDISP|GPRELHIGH|GPRELLOW|GPREL16|GPREL32|LITERAL|LITUSE|HINT|BRADDR|BRSGP|SREL32)' ;;
-hppa)
-	elf="ELF32 big HPPA"
-	# DLT entries (the GOT) and PC-relative calls through stubs.
-	pic_relocs='R_PARISC_(DLTIND14R|DLTIND14F|DLTIND21L|DLTREL14R|DLTREL21L|PCREL17F|PCREL22F|PCREL14R|PCREL21L|PCREL32)' ;;
-m68k)
-	elf="ELF32 big MC68000"
-	pic_relocs='R_68K_(PLT32|PLT16|PLT8|GOT32|GOT16|GOT8|GOT32O|GOT16O|GOT8O|PC32|PC16|PC8)' ;;
-arm)
-	elf="ELF32 little ARM"
-	pic_relocs='R_ARM_(THM_CALL|THM_JUMP24|CALL|JUMP24|PLT32|GOT_BREL|GOT_PREL|BASE_PREL|REL32|THM_MOVW_PREL_NC|THM_MOVT_PREL|MOVW_PREL_NC|MOVT_PREL)'
-	# The EHABI personality routine, named by the unwinding table.
-	linker_symbols="$linker_symbols __aeabi_unwind_cpp_pr0" ;;
-aarch64)
-	elf="ELF64 little AArch64"
-	# ADD_ABS_LO12_NC is the offset within the 4 KiB page that ADRP found.
-	pic_relocs='R_AARCH64_(CALL26|JUMP26|ADR_PREL_PG_HI21|ADR_PREL_LO21|ADD_ABS_LO12_NC|ADR_GOT_PAGE|LD64_GOT_LO12_NC|LD64_GOTPAGE_LO15)' ;;
-riscv64)
-	elf="ELF64 little RISC-V"
-	pic_relocs='R_RISCV_(CALL_PLT|CALL|GOT_HI20|PCREL_HI20|PCREL_LO12_I|PCREL_LO12_S|RELAX|ALIGN|BRANCH|JAL|RVC_BRANCH|RVC_JUMP)' ;;
-*)
-	echo "FAIL: no expectations for processor '$processor'"
-	exit 1 ;;
-esac
+elf=$(abi_fact "$facts" elf) pic_relocs=$(abi_fact "$facts" pic_relocs)
+linker_symbols="_GLOBAL_OFFSET_TABLE_ $(abi_fact "$facts" linker_symbols)"
+abi_symbol_relocs=$(abi_fact "$facts" symbol_relocs)
+abi_paired_relocs=$(abi_fact "$facts" paired_relocs)
+abi_data=$(abi_fact "$facts" data)
+abi_unwind=$(abi_fact "$facts" unwind)
+abi_descriptors=$(abi_fact "$facts" descriptors)
 
 header=$("$readelf" -hW "$obj")
 class=$(awk -F: '/^ *Class:/ { gsub(/ /, "", $2); print $2 }' <<<"$header")
@@ -132,6 +61,8 @@ check "undefined symbols are the platform's, and only those (no stack guard)" \
 # Sections as "name flags size"; the flags column may be empty.
 sections=$("$readelf" -SW "$obj" | sed -n 's/^ *\[ *[0-9]*\] //p' |
     awk 'NF >= 9 { print $1, (NF == 10 ? $7 : "-"), $5, $2 }')
+# Writable sections of the ABI's own (abi_data), which the loader fills
+# with addresses: the module's own data would still show as .data or .bss.
 data_sections=$(awk -v abi=" $abi_data " '
     ($2 ~ /W/ || $4 == "NOBITS") && $3 !~ /^0+$/ && index(abi, " " $1 " ") == 0 { print $1 }' \
     <<<"$sections" | tr '\n' ' ')
@@ -141,15 +72,17 @@ check "no writable or zero-initialised data" "" "$data_sections"
 code_relocs=$("$readelf" -rW "$obj" | awk '
     /^Relocation section/ { inside = ($3 ~ /^\047\.rela?\.text/); next }
     inside && $3 ~ /^R_/ { print $3, $5 }' | sort -u)
-absolute=$(awk -v pic="^($pic_relocs)\$" '
+# Beside the position-independent types: relocations that the ABI allows
+# against one symbol alone ("TYPE(SYMBOL)"), and those that it allows
+# where another names the same symbol ("TYPE:OTHER").
+absolute=$(awk -v pic="^($pic_relocs)\$" -v exact=" $abi_symbol_relocs " -v paired="$abi_paired_relocs" '
+    BEGIN { n = split(paired, p, " "); for (i = 1; i <= n; i++) { split(p[i], kv, ":"); pair[kv[1]] = kv[2] } }
     { type[NR] = $1; sym[NR] = $2; has[$1 " " $2] = 1 }
     END {
 	for (i = 1; i <= NR; i++) {
-		if (type[i] ~ pic)
+		if (type[i] ~ pic || index(exact, " " type[i] "(" sym[i] ") "))
 			continue
-		if (type[i] ~ /^R_MIPS_(HI16|LO16)$/ && sym[i] == "_gp_disp")
-			continue
-		if (type[i] == "R_MIPS_LO16" && has["R_MIPS_GOT16 " sym[i]])
+		if (type[i] in pair && has[pair[type[i]] " " sym[i]])
 			continue
 		print type[i] "(" sym[i] ")"
 	}
@@ -161,11 +94,12 @@ check "code has relocations to check at all" yes \
 # A thread cancelled inside the routine unwinds through it: its code must
 # be covered by unwind information, in the ABI's own form.
 size=$(awk '{ print $2 }' <<<"$strong")
-# ELFv1: the symbol's size is the descriptor's; the code is all of .text.
-[ "$processor" = ppc64 ] && size=$((0x$(awk '$1 == ".text" { print $3 }' <<<"$sections")))
+# With descriptors (ELFv1), the symbol's size is the descriptor's; the
+# code is all of .text.
+[ "$abi_descriptors" = ON ] && size=$((0x$(awk '$1 == ".text" { print $3 }' <<<"$sections")))
 covered=no
-case $processor in
-arm)
+case $abi_unwind in
+arm_exidx)
 	# EHABI: an .ARM.exidx entry at the routine's address (Thumb bit
 	# clear) that can unwind.  readelf names the routine in Thumb code
 	# ("0x0 <_vwarnc>: 0x..."), not in ARM code ("0x0: 0x...").

@@ -6,11 +6,11 @@
 # undecorated; after an <err.h> that declares vwarnc with C++ linkage,
 # the compile fails on the conflict, rather than exporting a C++ name.
 #
-#   linkage_check.sh CXX FREESTANDING_DIR MODEL_INCLUDE_DIR INCLUDE_DIR SOURCE NM PROCESSOR
+#   linkage_check.sh CXX FREESTANDING_DIR MODEL_INCLUDE_DIR INCLUDE_DIR SOURCE NM FACTS
 #
-# PROCESSOR is the build's CMAKE_SYSTEM_PROCESSOR.
+# FACTS is the target's toolchain file.
 set -u
-cxx=$1 freestanding=$2 model=$3 include=$4 src=$5 nm=$6 processor=$7
+cxx=$1 freestanding=$2 model=$3 include=$4 src=$5 nm=$6 facts=$7
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../common/check.sh"
@@ -20,9 +20,10 @@ compile() {	# compile INCLUDE_DIR: the module's object against those headers
 	    "$src" -o "$work/vwarnc.o" >"$work/log" 2>&1
 }
 
-# ELFv1 names a function by its descriptor, in the data section .opd.
+# With descriptors (ELFv1) a function's symbol names its descriptor, in
+# the data section .opd.
 code=T
-[ "$processor" = ppc64 ] && code=D
+[ "$(abi_fact "$facts" descriptors)" = ON ] && code=D
 compile "$model" || cat "$work/log"
 check "against the model's <err.h>: vwarnc weak, _vwarnc strong, both plain" \
     "_vwarnc $code|vwarnc W|" \
