@@ -115,22 +115,32 @@ configured_otherwise() {
 		[ -n "$env" ] || continue
 		have=$(sed -n "s/^CMAKE_${lang}_COMPILER:[A-Z]*=//p" "$cache")
 		if [ "$(realpath -m "$(command -v "$env" || echo "$env")")" != "$(realpath -m "$have")" ]; then
-			echo "$have as its $lang compiler, where $var names $env"
+			echo "$have as its ${lang/CXX/C++} compiler, where $var names $env"
 			return
 		fi
 	done
 }
 
 # writable DIR: fails, saying once which folder and what to do, unless
-# DIR can be written (or made) by this user
+# DIR can be written (or made) by this user; where DIR does not exist
+# yet, the folder named is the one it would be made in
 writable() {
-	local dir=$1
+	local want=$1 dir=$1 user owner
 	while [ ! -e "$dir" ]; do
 		dir=$(dirname "$dir")
 	done
 	[ -w "$dir" ] && return 0
-	echo "error: $PWD/$dir is not writable by $(id -un) (owner: $(stat -c %U "$dir")):" \
-	    "run as its owner, or remove it as root (rm -rf $PWD/$dir)" >&2
+	# A build daemon's user may have no name.
+	user=$(id -un 2>/dev/null) || user="uid $(id -u)"
+	owner=$(stat -c %U "$dir")
+	dir=$(realpath -m "$dir")
+	if [ "$dir" = "$(realpath -m "$want")" ]; then
+		echo "error: $dir is not writable by $user (owner: $owner):" \
+		    "run as its owner, or remove it as root (rm -rf $dir)" >&2
+	else
+		echo "error: $(realpath -m "$want") cannot be made: $dir is not writable by $user" \
+		    "(owner: $owner): run as its owner" >&2
+	fi
 	return 1
 }
 

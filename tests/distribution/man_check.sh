@@ -15,15 +15,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../common/check.sh"
 
-# Without a mandoc.db, mandoc notes for each cross-reference found on disk
-# that the machine's database lacks it: a remark on the machine, not the page.
+# mandoc notes each cross-reference to a page that the machine has not
+# installed, and, without a mandoc.db, each one that it has: remarks on
+# the machine, not the page (a clean build chroot has none of them).
 # The page names its own library in .Os, deliberately: man-db would fill
 # an empty one with a system's name.  mandoc's style note on it is the
-# one thing it may say.
+# one other thing it may say.
 "$mandoc" -Tlint "$page" >"$work/lint" 2>&1
 status=$?
 check "mandoc -Tlint has nothing to report" "exit 0:" \
     "exit $([ $status -le 1 ] && echo 0 || echo $status):$(grep -v -e 'outdated mandoc.db lacks .* entry' \
+	-e 'STYLE: referenced manual not found: Xr ' \
 	-e 'STYLE: operating system explicitly specified: Os vwarnc' "$work/lint")"
 
 # The page as a reader sees it, one paragraph a line; lint does not see a

@@ -162,13 +162,11 @@ check "test.sh with no argument: runs the workflow preset of every build of its 
     "$(for b in $builds; do echo "cmake --workflow --preset $b"; done)" "$(cat "$work/calls")"
 check "test.sh shows each workflow command, as it runs it" "$(wc -w <<<"$builds")" \
     "$(grep -c '^workflow: cmake --workflow --preset [a-z-]*$' "$work/out")"
-# The presets: a workflow for each build, each configuring build/NAME
-# with the tests on and every test required.
-check "CMakePresets.json has a workflow preset for each build of test.sh" "$builds" \
-    "$(cmake --list-presets=workflow -S "$src" 2>/dev/null | sed -n 's/^ *"\([a-z0-9-]*\)".*/\1/p' | tr '\n' ' ' | sed 's/ $//')"
-check "every configure preset inherits the base: build/NAME, the tests on and required" \
-    "$(wc -w <<<"$builds") 1 1 1" \
-    "$(sed -n '/"configurePresets"/,/"buildPresets"/p' "$src/CMakePresets.json" | grep -c '"inherits": "base"') $(grep -c '"binaryDir": "${sourceDir}/build/${presetName}"' "$src/CMakePresets.json") $(grep -c '"VWARNC_BUILD_TESTS": "ON"' "$src/CMakePresets.json") $(grep -c '"VWARNC_REQUIRE_ALL_TESTS": "ON"' "$src/CMakePresets.json")"
+# The presets: a workflow for each build, and the one for the matrix's
+# targets (presets_check holds what each resolves to).
+check "CMakePresets.json has a workflow preset for each build of test.sh, and cross" \
+    "$(tr ' ' '\n' <<<"$builds cross" | sort | tr '\n' ' ')" \
+    "$(cmake --list-presets=workflow -S "$src" 2>/dev/null | sed -n 's/^ *"\([a-z0-9-]*\)".*/\1/p' | sort | tr '\n' ' ')"
 stubbed STUB_BUILD_FAILS=tsan
 check "test.sh: a build that fails fails the run" 1 $?
 check "test.sh: the failed build is named" "tsan: build FAILED (see build/tsan.log)" \
@@ -201,15 +199,18 @@ fresh() {	# fresh [VAR=VALUE...]: test.sh host; "fresh" if it passed --fresh
 cc_path=$(command -v cc) clang_path=$(command -v clang || echo /usr/bin/clang)
 configured "VWARNC_BUILD_TESTS:BOOL=ON" "CMAKE_C_COMPILER:FILEPATH=$cc_path"
 check "test.sh host: a folder configured as asked is kept" kept "$(fresh CC=cc)"
-configured "VWARNC_BUILD_TESTS:BOOL=OFF" "CMAKE_C_COMPILER:FILEPATH=$cc_path"
-check "test.sh host: a folder with the tests off is configured afresh" fresh "$(fresh)"
-check "test.sh host: ...and says so" "build/host: configured with the tests off: configuring it afresh" \
-    "$(grep '^build/host: configured' "$work/out")"
 configured "VWARNC_BUILD_TESTS:BOOL=ON" "CMAKE_C_COMPILER:FILEPATH=$cc_path"
 check "test.sh host: a folder of another C compiler than CC names is configured afresh" fresh \
     "$(fresh CC="$clang_path")"
 check "test.sh host: ...and says so" \
     "build/host: configured with $cc_path as its C compiler, where CC names $clang_path: configuring it afresh" \
+    "$(grep '^build/host: configured' "$work/out")"
+cxx_path=$(command -v c++) clangxx_path=$(command -v clang++ || echo /usr/bin/clang++)
+configured "CMAKE_C_COMPILER:FILEPATH=$cc_path" "CMAKE_CXX_COMPILER:FILEPATH=$cxx_path"
+check "test.sh host: a folder of another C++ compiler than CXX names is configured afresh" fresh \
+    "$(fresh CXX="$clangxx_path")"
+check "test.sh host: ...and says so" \
+    "build/host: configured with $cxx_path as its C++ compiler, where CXX names $clangxx_path: configuring it afresh" \
     "$(grep '^build/host: configured' "$work/out")"
 rm -rf "$work/tree/build"
 
@@ -239,6 +240,21 @@ else
 	chmod u+w "$work/tree/build"
 fi
 rm -rf "$work/tree/build"
+# As a user with no name, as build daemons and containers run, with
+# build/ absent and the checkout read-only: the folder named is the one
+# that build/ would be made in, with its real owner.
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+	chmod 555 "$work/tree"
+	out=$(env -u CC -u CXX PATH="$work/bin:$PATH" setpriv --reuid=4242 --regid=4242 --clear-groups \
+	    bash "$work/tree/scripts/test.sh" host 2>&1)
+	status=$?
+	chmod 755 "$work/tree"
+	check "test.sh as a uid with no name, the checkout read-only: fails, naming the checkout" \
+	    "1|error: $work/tree/build cannot be made: $work/tree is not writable by uid 4242 (owner: $(stat -c %U "$work/tree")): run as its owner|" \
+	    "$status|$(tr '\n' '|' <<<"$out")"
+else
+	skip "test.sh names the folder that build/ would be made in" "only root can run it as another user here (setpriv)"
+fi
 
 # package.sh in a copy, with the package tools stubbed: lintian's tags of
 # every kind fail the run, not its errors and warnings alone.

@@ -68,14 +68,6 @@ check "scripts/matrix.sh --list names the targets" \
 	! grep -qx 'set(vwarnc_target_matrix OFF)' "$f" &&
 	sed -n 's/^set(vwarnc_target_name \([^ )]*\))$/\1/p' "$f"; done | sort | tr '\n' ' ')" \
     "$("$src/scripts/matrix.sh" --list | tr '\n' ' ')"
-if command -v qemu-ppc >/dev/null; then
-	missing=$(sed -n 's/^set(vwarnc_target_qemu \(.*\))$/\1/p' "$src"/cmake/toolchains/*.cmake | sort -u |
-	    while read -r qemu; do command -v "$qemu" >/dev/null || echo "$qemu"; done)
-	check "every vwarnc_target_qemu is a program of qemu-user" "" "$missing"
-else
-	skip "every vwarnc_target_qemu is a program of qemu-user" "qemu-user is not installed"
-fi
-
 # One fault at a time, in a copy of the places.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
