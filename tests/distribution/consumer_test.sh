@@ -44,13 +44,16 @@ run() {	# run PROGRAM LANGUAGE static|shared: its warnings, line for line
 	    "$(tr '\n' '|' <"$work/stderr")"
 }
 
-# Installed to one prefix, used from another: nothing may name the first.
+# Installed to one prefix, used from another: nothing but the .pc file
+# may name the first, and pkg-config --define-prefix reads the .pc
+# file's prefix from its folder.
 staged=$work/installed
 prefix=$work/moved
 "$cmake" --install "$build" ${config:+--config "$config"} --prefix "$staged" >"$work/install.log" ||
     { cat "$work/install.log"; exit 1; }
 mv "$staged" "$prefix"
-check "the moved install names its first prefix nowhere" "" "$(grep -rlF "$staged" "$prefix")"
+check "the moved install names its first prefix in the .pc file alone" "vwarnc.pc" \
+    "$(grep -rlF "$staged" "$prefix" | xargs -r -n1 basename)"
 (cd "$prefix" && find . | sort)
 pcdir=$(dirname "$(find "$prefix" -name vwarnc.pc)")
 libdir=$(dirname "$(find "$prefix" -name 'libvwarnc.*' | head -1)")
@@ -58,6 +61,9 @@ pkgdir=$(dirname "$(find "$prefix" -name vwarnc-config.cmake)")
 
 # pkg-config, seeing this install only.
 export PKG_CONFIG_LIBDIR=$pcdir
+pkg-config() {
+	command pkg-config --define-prefix "$@"
+}
 echo "pkg-config --cflags: $(pkg-config --cflags vwarnc)"
 echo "pkg-config --libs: $(pkg-config --libs vwarnc)"
 echo "pkg-config --static --libs: $(pkg-config --static --libs vwarnc)"

@@ -69,8 +69,7 @@ check "the manifest lists every one of them, links included" "$everything" "$man
 check "the licence is LICENSE" "" "$(cmp "$(dirname "$0")/../../LICENSE" "$work/all/$docdir/LICENSE")"
 check "_vwarnc.3 is a link to vwarnc.3" vwarnc.3 \
     "$(readlink "$work/all/$mandir/man3/_vwarnc.3")"
-# pkg-config's paths, each resolved: the .pc file finds them from its own
-# place, as a moved tree needs.
+# pkg-config's paths, each resolved.
 resolved() {	# resolved FLAG...: each -I and -L folder as realpath gives it
 	local flag
 	for flag; do
@@ -85,8 +84,8 @@ if command -v pkg-config >/dev/null; then
 	check "pkg-config's flags name the install's folders, the overlay's first" \
 	    "-I$work/all/$includedir/vwarnc|-I$work/all/$includedir|-L$work/all/$libdir|-lvwarnc|" \
 	    "$(resolved "$@")"
-	check "the .pc file names no folder of the install" "" \
-	    "$(grep -F "$work/all" "$work/all/$libdir/pkgconfig/vwarnc.pc")"
+	check "the .pc file names the install's prefix, as written" "prefix=$work/all" \
+	    "$(grep '^prefix=' "$work/all/$libdir/pkgconfig/vwarnc.pc")"
 	check "pkg-config gives the project's version" "$version" \
 	    "$(PKG_CONFIG_LIBDIR=$work/all/$libdir/pkgconfig pkg-config --modversion vwarnc)"
 fi
@@ -99,24 +98,34 @@ if command -v pkg-config >/dev/null; then
 	    "-I$work/with blank/$includedir/vwarnc|-I$work/with blank/$includedir|-L$work/with blank/$libdir|-lvwarnc|" \
 	    "$(resolved "$@")"
 fi
-# Absolute LIBDIR and INCLUDEDIR with blanks: the .pc file names them
-# escaped, and pkg-config's output, split as a shell splits it, whole.
+# Layouts with an absolute LIBDIR, whose .pc file is written when
+# installing: each folder and the prefix named escaped, and pkg-config's
+# output, split as a shell splits it, whole.  A row: the prefix, LIBDIR,
+# INCLUDEDIR, and the .pc file's three lines.
 if command -v pkg-config >/dev/null; then
 	abs="/opt/vw blank"
-	"$cmake" -S "$(dirname "$0")/../.." -B "$work/abs" -DVWARNC_BUILD_TESTS=OFF \
-	    -DVWARNC_BUILD_EXAMPLES=OFF -DVWARNC_BUILD_SHARED=OFF \
-	    -DCMAKE_INSTALL_LIBDIR="$abs/lib" -DCMAKE_INSTALL_INCLUDEDIR="$abs/include" \
-	    >"$work/abs.log" 2>&1 &&
-	    "$cmake" --build "$work/abs" >>"$work/abs.log" 2>&1 &&
-	    DESTDIR=$work/abs-stage "$cmake" --install "$work/abs" --prefix /opt/vw-prefix \
-		>>"$work/abs.log" 2>&1 || tail -20 "$work/abs.log"
-	pc=$work/abs-stage$abs/lib/pkgconfig/vwarnc.pc
-	check "absolute LIBDIR and INCLUDEDIR with blanks: the .pc file escapes them" \
-	    'prefix=/opt/vw-prefix|libdir=/opt/vw\ blank/lib|includedir=/opt/vw\ blank/include|' \
-	    "$(grep -E '^(prefix|libdir|includedir)=' "$pc" | tr '\n' '|')"
-	eval "set -- $(PKG_CONFIG_LIBDIR=$(dirname "$pc") pkg-config --cflags --libs vwarnc)"
-	check "absolute LIBDIR and INCLUDEDIR with blanks: pkg-config's flags split whole" \
-	    "-I$abs/include/vwarnc|-I$abs/include|-L$abs/lib|-lvwarnc|" "$(printf '%s|' "$@")"
+	n=0
+	while IFS=';' read -r prefix lib inc lines; do
+		n=$((n + 1))
+		"$cmake" -S "$(dirname "$0")/../.." -B "$work/abs$n" -DVWARNC_BUILD_TESTS=OFF \
+		    -DVWARNC_BUILD_EXAMPLES=OFF -DVWARNC_BUILD_SHARED=OFF \
+		    -DCMAKE_INSTALL_LIBDIR="$lib" -DCMAKE_INSTALL_INCLUDEDIR="$inc" \
+		    >"$work/abs$n.log" 2>&1 &&
+		    "$cmake" --build "$work/abs$n" >>"$work/abs$n.log" 2>&1 &&
+		    DESTDIR=$work/abs-stage$n "$cmake" --install "$work/abs$n" --prefix "$prefix" \
+			>>"$work/abs$n.log" 2>&1 || tail -20 "$work/abs$n.log"
+		pc=$work/abs-stage$n$lib/pkgconfig/vwarnc.pc
+		what="LIBDIR $lib, INCLUDEDIR $inc, prefix $prefix"
+		check "$what: the .pc file escapes each blank" "$lines" \
+		    "$(grep -E '^(prefix|libdir|includedir)=' "$pc" | tr '\n' '|')"
+		[[ $inc == /* ]] || inc=$prefix/$inc
+		eval "set -- $(PKG_CONFIG_LIBDIR=$(dirname "$pc") pkg-config --cflags --libs vwarnc)"
+		check "$what: pkg-config's flags split whole" \
+		    "-I$inc/vwarnc|-I$inc|-L$lib|-lvwarnc|" "$(printf '%s|' "$@")"
+	done <<ROWS
+/opt/vw-prefix;$abs/lib;$abs/include;prefix=/opt/vw-prefix|libdir=/opt/vw\ blank/lib|includedir=/opt/vw\ blank/include|
+/opt/with blank;$abs/lib;include;prefix=/opt/with\ blank|libdir=/opt/vw\ blank/lib|includedir=\${prefix}/include|
+ROWS
 fi
 (cd "$work/all" && xargs rm -f <<<"$manifest")
 check "removing what the manifest lists leaves nothing" "" "$(tree "$work/all")"
