@@ -45,8 +45,9 @@ run() {	# run PROGRAM LANGUAGE static|shared: its warnings, line for line
 }
 
 # Installed to one prefix, used from another: nothing but the .pc file
-# may name the first, and pkg-config --define-prefix reads the .pc
-# file's prefix from its folder.
+# may name the first, and pkg-config is told the new one
+# (--define-variable, which holds for a multiarch LIBDIR too, where
+# --define-prefix would read a wrong one from the .pc file's folder).
 staged=$work/installed
 prefix=$work/moved
 "$cmake" --install "$build" ${config:+--config "$config"} --prefix "$staged" >"$work/install.log" ||
@@ -62,7 +63,7 @@ pkgdir=$(dirname "$(find "$prefix" -name vwarnc-config.cmake)")
 # pkg-config, seeing this install only.
 export PKG_CONFIG_LIBDIR=$pcdir
 pkg-config() {
-	command pkg-config --define-prefix "$@"
+	command pkg-config --define-variable=prefix="$prefix" "$@"
 }
 echo "pkg-config --cflags: $(pkg-config --cflags vwarnc)"
 echo "pkg-config --libs: $(pkg-config --libs vwarnc)"

@@ -5,20 +5,27 @@
 # baseline's.  Types come from debug information: a copy without it would
 # leave abidiff only the symbols to compare, and pass whatever the types.
 #
-# The baseline is abidw's description, byte for byte, which -w writes.
+# The baseline is abidw's description, byte for byte, which -w writes
+# and -c compares.
 #
 #   abi_check.sh ABIDIFF ABIDW BASELINE LIBRARY
-#   abi_check.sh -w ABIDW BASELINE LIBRARY
+#   abi_check.sh -w|-c ABIDW BASELINE LIBRARY
 set -u
 # No corpus or build paths, no line numbers: the same library is
 # described the same way from any checkout.
 describe() {	# describe ABIDW LIBRARY
 	"$1" --no-corpus-path --no-comp-dir-path --short-locs --no-show-locs "$2"
 }
-if [ "${1:-}" = -w ]; then
+case ${1:-} in
+-w)
 	describe "$2" "$4" >"$3.tmp" && mv "$3.tmp" "$3"
-	exit
-fi
+	exit ;;
+-c)
+	. "$(dirname "$0")/../common/check.sh"
+	check "the baseline is abidw's description of the library, byte for byte" "" \
+	    "$(describe "$2" "$4" | cmp - "$3" 2>&1)"
+	finish ;;
+esac
 abidiff=$1 abidw=$2 baseline=$3 lib=$4
 . "$(dirname "$0")/../common/check.sh"
 
@@ -26,6 +33,4 @@ check "the library's types can be read: abidw describes its functions" yes \
     "$("$abidw" --no-corpus-path "$lib" | grep -q '<function-decl name=.*_vwarnc' && echo yes || echo no)"
 "$abidiff" --no-show-locs "$baseline" "$lib"
 check "abidiff finds no change from the baseline" 0 $?
-check "the baseline is abidw's description of the library, byte for byte" "" \
-    "$(describe "$abidw" "$lib" | cmp - "$baseline" 2>&1)"
 finish
