@@ -35,16 +35,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 build-aux/rcsid.sh -w "$PWD/lib/libc/gen/vwarnc.cpp" "$work/rcsid.txt" || exit 1
 # The release's own files, for the checks of a tree that has no history.
-# Not debian/: a distribution's packaging goes beside the tarball, as
-# scripts/srcpkg.sh puts it.
-{ git ls-tree -r --name-only HEAD -- . ':!debian'; printf '%s\n' build-aux/manifest.txt build-aux/rcsid.txt; } |
+{ git ls-tree -r --name-only HEAD; printf '%s\n' build-aux/manifest.txt build-aux/rcsid.txt; } |
     LC_ALL=C sort >"$work/manifest.txt" || exit 1
 mkdir -p "$out"
 # git archive stamps every entry with the commit's time; one xz thread
 # compresses the same way every time.
 git archive --format=tar --prefix="$name/build-aux/" --add-file="$work/rcsid.txt" \
     --add-file="$work/manifest.txt" \
-    --prefix="$name/" HEAD -- . ':!debian' | xz -9 -T1 >"$out/$name.tar.xz" || exit 1
+    --prefix="$name/" HEAD | xz -9 -T1 >"$out/$name.tar.xz" || exit 1
 (cd "$out" && sha256sum "$name.tar.xz" >"$name.tar.xz.sha256") || exit 1
 echo "$out/$name.tar.xz: $(cat "$work/rcsid.txt")"
 echo "$out/$name.tar.xz.sha256: $(cut -d' ' -f1 "$out/$name.tar.xz.sha256")"

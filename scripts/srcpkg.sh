@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 # srcpkg.sh: the Debian source package of the checked-out commit, made on
 # its release tarball: the tarball that scripts/dist.sh publishes, byte
-# for byte, as vwarnc_VERSION.orig.tar.xz, and the commit's debian/ as
-# the Debian revision's own.
+# for byte, as vwarnc_VERSION.orig.tar.xz; the tarball's debian/ is the
+# Debian revision's.
 #
 #   scripts/srcpkg.sh [OUT_DIR]     (default: build/srcpkg; writes the
 #                                    tarball, the .orig.tar.xz, the .dsc
@@ -26,7 +26,6 @@ rm -rf "$out" && mkdir -p "$out" || exit 1
 scripts/dist.sh "$out" || exit 1
 cp "$out/vwarnc-$version.tar.xz" "$out/vwarnc_$version.orig.tar.xz" || exit 1
 tar -C "$out" -xJf "$out/vwarnc_$version.orig.tar.xz" || exit 1
-git archive HEAD debian | tar -C "$out/vwarnc-$version" -xf - || exit 1
 (cd "$out" && dpkg-source -b "vwarnc-$version") >"$out/source.log" 2>&1 ||
     { cat "$out/source.log"; exit 1; }
 rm -rf "${out:?}/vwarnc-$version"

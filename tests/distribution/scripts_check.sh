@@ -220,7 +220,7 @@ rm -rf "$work/tree/build"
 if [ "$(id -u)" -ne 0 ]; then
 	mkdir -p "$work/tree/build"
 	chmod a-w "$work/tree/build"
-	user=$(id -un)
+	user=$(id -un 2>/dev/null) || user="uid $(id -u)"
 	as_user=()
 else
 	user=nobody
