@@ -42,6 +42,16 @@ $name: and the host's warnx"
 	fi
 }
 
+# same WHAT EXPECTED ACTUAL: one more failure unless they are the same
+same() {
+	if [ "$2" = "$3" ]; then
+		echo "ok: $1"
+	else
+		printf 'FAIL: %s\n  expected: %s\n  actual:   %s\n' "$1" "$2" "$3"
+		failures=$((failures + 1))
+	fi
+}
+
 finish() {
 	[ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
 }

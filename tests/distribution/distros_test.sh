@@ -1,0 +1,134 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
+# SPDX-License-Identifier: MIT
+# distros_test.sh: the package and the tarball built as distributions
+# build them.  Debian's build daemons: sbuild in a clean bookworm chroot,
+# the suite on; sbuild cross-building for arm64 in the chroot, and
+# dpkg-buildpackage cross-building for 32-bit PowerPC with the host's
+# cross toolchain, each giving both packages with what the native build's
+# hold.  Ubuntu: the package build, suite on, with its link-time
+# optimization.  Fedora: the unpacked tarball built in a folder inside it
+# (redhat-linux-build) with Fedora's default flags, suite on, by a user
+# with no name, as build daemons and containers run.
+#
+#   distros_test.sh SOURCE_DIR     (as root: it installs sbuild and its
+#                                   chroot, and adds the subordinate ids
+#                                   that sbuild's unshare mode needs)
+#
+# It works on a clone of SOURCE_DIR's work tree, committed.
+set -u
+src=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../common/check.sh"
+"$src/scripts/setup.sh" distros_test test test-host test-powerpc || exit 1
+
+# sbuild's unshare mode maps the chroot's users to subordinate ids of the
+# user who runs it; its chroot is a tarball that mmdebstrap makes once.
+user=$(id -un)
+if ! grep -q "^$user:" /etc/subuid || ! grep -q "^$user:" /etc/subgid; then
+	if [ "$(id -u)" -ne 0 ]; then
+		echo "error: sbuild's unshare mode needs subordinate ids for $user; as root, run:" >&2
+		echo "  usermod --add-subuids 100000-165535 --add-subgids 100000-165535 $user" >&2
+		exit 1
+	fi
+	usermod --add-subuids 100000-165535 --add-subgids 100000-165535 "$user" || exit 1
+fi
+chroot=${XDG_CACHE_HOME:-$HOME/.cache}/sbuild/bookworm-amd64.tar
+if [ ! -s "$chroot" ]; then
+	mkdir -p "$(dirname "$chroot")"
+	mmdebstrap --variant=buildd bookworm "$chroot.new" >"$work/mmdebstrap.log" 2>&1 &&
+	    mv "$chroot.new" "$chroot" || { tail -20 "$work/mmdebstrap.log"; exit 1; }
+fi
+
+clone "$src" "$work/vwarnc" || exit 1
+version=$("$work/vwarnc/scripts/version.sh") || exit 1
+"$work/vwarnc/scripts/srcpkg.sh" "$work/src" >"$work/srcpkg.log" 2>&1 || { cat "$work/srcpkg.log"; exit 1; }
+dsc=$(ls "$work"/src/vwarnc_*.dsc)
+revision=$(basename "$dsc" .dsc)
+revision=${revision#vwarnc_}
+
+# contents DEB: its files and links, the multiarch triplet as TRIPLET
+contents() {
+	dpkg-deb -c "$1" | awk '{ print $6 }' | sed -E 's|/usr/lib/[a-z0-9_]+-linux-gnu[a-z0-9]*/|/usr/lib/TRIPLET/|' | sort
+}
+
+# sbuild_ok NAME ARGS...: sbuild of the source package into $work/NAME
+sbuild_ok() {
+	local name=$1
+	shift
+	mkdir -p "$work/$name"
+	(cd "$work/$name" && sbuild --chroot-mode=unshare --dist=bookworm --no-run-lintian \
+	    --no-apt-upgrade --no-apt-distupgrade "$@" "$dsc") >"$work/$name.log" 2>&1
+	check "sbuild $*: Status: successful" "Status: successful" \
+	    "$(grep -h '^Status: ' "$work/$name"/*.build | tail -1)"
+}
+
+sbuild_ok native
+build_log=$(ls "$work"/native/*_amd64.build | head -1)
+check "sbuild in the clean chroot: the suite passed" 1 \
+    "$(grep -cE '^100% tests passed, 0 tests failed out of [1-9][0-9]*$' "$build_log")"
+check "sbuild in the clean chroot: no test was left out for a missing tool" "" \
+    "$(grep -E '^-- vwarnc: .* not found' "$build_log")"
+grep -E 'tests passed|not run:' "$build_log"
+for pkg in libvwarnc1 libvwarnc-dev; do
+	contents "$work/native/${pkg}_${revision}_amd64.deb" >"$work/$pkg.native"
+done
+
+sbuild_ok arm64 --host=arm64
+for pkg in libvwarnc1 libvwarnc-dev; do
+	check "sbuild --host=arm64: $pkg holds what the native one does" "" \
+	    "$(contents "$work/arm64/${pkg}_${revision}_arm64.deb" | diff "$work/$pkg.native" - | grep '^[<>]')"
+done
+
+# The host's own cross toolchain, in the extracted source package.
+dpkg-source -x "$dsc" "$work/powerpc" >/dev/null || exit 1
+(cd "$work/powerpc" && DEB_BUILD_OPTIONS=nocheck \
+    dpkg-buildpackage -a powerpc -Pcross,nocheck -us -uc -b) >"$work/powerpc.log" 2>&1
+status=$?
+[ $status -eq 0 ] || tail -30 "$work/powerpc.log"
+check "dpkg-buildpackage -a powerpc -Pcross,nocheck builds" 0 $status
+for pkg in libvwarnc1 libvwarnc-dev; do
+	deb=$work/${pkg}_${revision}_powerpc.deb
+	check "-a powerpc: $pkg holds what the native one does" "" \
+	    "$( { [ -f "$deb" ] && contents "$deb"; } | diff "$work/$pkg.native" - | grep '^[<>]')"
+done
+check "-a powerpc: the shared library is 32-bit big-endian PowerPC" "ELF32 big PowerPC" \
+    "$(dpkg-deb --fsys-tarfile "$work/libvwarnc1_${revision}_powerpc.deb" |
+	tar -xO --wildcards "*/libvwarnc.so.$version" | readelf -h /dev/stdin 2>/dev/null |
+	awk -F: '/Class:/ { gsub(/ /, "", $2); c = $2 } /Data:/ { d = ($2 ~ /big/) ? "big" : "little" }
+	    /Machine:/ { sub(/^ */, "", $2); m = $2 } END { print c, d, m }')"
+
+# Ubuntu's default flags, link-time optimization among them.
+dpkg-source -x "$dsc" "$work/ubuntu" >/dev/null || exit 1
+(cd "$work/ubuntu" && DEB_CFLAGS_APPEND="-flto=auto -ffat-lto-objects" \
+    DEB_CXXFLAGS_APPEND="-flto=auto -ffat-lto-objects" DEB_LDFLAGS_APPEND=-flto=auto \
+    dpkg-buildpackage -us -uc -b) >"$work/ubuntu.log" 2>&1
+status=$?
+[ $status -eq 0 ] || tail -30 "$work/ubuntu.log"
+check "Ubuntu's LTO flags: the package builds, and its suite passes" "0 1" \
+    "$status $(grep -cE '^100% tests passed, 0 tests failed out of [1-9][0-9]*$' "$work/ubuntu.log")"
+
+# Fedora's way, by a uid that has no name: the build folder inside the
+# unpacked tarball, Fedora's flags.
+fedora=$work/fedora
+mkdir -p "$fedora/home"
+tar -C "$fedora" -xJf "$work/src/vwarnc-$version.tar.xz" || exit 1
+chown -R 4242:4242 "$fedora"
+chmod 755 "$work"
+flags="-O2 -flto=auto -ffat-lto-objects -fexceptions -g -grecord-gcc-switches -pipe -Wall"
+flags+=" -Werror=format-security -Wp,-D_FORTIFY_SOURCE=3 -Wp,-D_GLIBCXX_ASSERTIONS"
+flags+=" -fstack-protector-strong -fstack-clash-protection -fcf-protection"
+ldflags="-Wl,-z,relro -Wl,--as-needed -Wl,-z,now -flto=auto"
+check "uid 4242 has no name here" "" "$(getent passwd 4242)"
+(cd "$fedora/vwarnc-$version" && setpriv --reuid=4242 --regid=4242 --clear-groups \
+    env HOME="$fedora/home" CFLAGS="$flags" CXXFLAGS="$flags" LDFLAGS="$ldflags" \
+    sh -c 'cmake -S . -B redhat-linux-build -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_SHARED_LIBS=ON \
+	    -DCMAKE_INSTALL_LIBDIR=lib64 -DVWARNC_REQUIRE_ALL_TESTS=ON &&
+	cmake --build redhat-linux-build -j "$(nproc)" &&
+	ctest --test-dir redhat-linux-build -j "$(nproc)" --output-on-failure') >"$work/fedora.log" 2>&1
+status=$?
+[ $status -eq 0 ] || grep -E '\((Failed|Timeout)\)' "$work/fedora.log"
+check "Fedora's flags, in redhat-linux-build, by uid 4242: $(grep 'tests passed' "$work/fedora.log")" 0 $status
+
+finish
