@@ -60,7 +60,7 @@ sbuild_ok() {
 	mkdir -p "$work/$name"
 	(cd "$work/$name" && sbuild --chroot-mode=unshare --dist=bookworm --no-run-lintian \
 	    --no-apt-upgrade --no-apt-distupgrade "$@" "$dsc") >"$work/$name.log" 2>&1
-	check "sbuild $*: Status: successful" "Status: successful" \
+	check "sbuild${*:+ $*}: Status: successful" "Status: successful" \
 	    "$(grep -h '^Status: ' "$work/$name"/*.build | tail -1)"
 }
 

@@ -1,12 +1,15 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-# release_test.sh: what a release gives anyone who rebuilds it.  A build
-# from the tarball and one from the Debian source package carry the same
-# revision as a build from git, and each passes its own suite; two CMake
-# builds of one commit, in other folders, zones and locales, and two
-# package builds that reprotest varies, are byte-identical; a release's
-# three edits give a release of the new version.
+# release_test.sh: what a release gives anyone who rebuilds it.  The
+# Debian source package is made on the release tarball, byte for byte; a
+# build from the tarball, one from the source package and its binary
+# package carry the same revision as a build from git; two CMake builds
+# of one commit, in other folders, zones and locales, and two package
+# builds that reprotest varies, are byte-identical; a release's three
+# edits give a release of the new version.  The suites of the tarball and
+# the source package are run by distros_test.sh, as Fedora and sbuild
+# build them.
 #
 #   release_test.sh SOURCE_DIR     (needs git, cmake, dpkg-dev, debhelper, rcs;
 #                                   installs reprotest and faketime, as root)
@@ -18,7 +21,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../common/check.sh"
 
-"$src/scripts/setup.sh" release_test || exit 1
+"$src/scripts/setup.sh" release_test dist package || exit 1
 for tool in git cmake dpkg-buildpackage dpkg-source dh ident reprotest; do
 	command -v "$tool" >/dev/null || { echo "error: $tool is missing" >&2; exit 1; }
 done
@@ -39,7 +42,7 @@ revision() {	# revision BUILD: the revision strings of its two libraries
 
 # package TREE UMASK ENV...: its .deb files, in TREE/../debs; the log in
 # TREE/../package.log.  Without the tests, which do not touch what is
-# packaged, unless ENV sets DEB_BUILD_OPTIONS and DEB_BUILD_PROFILES.
+# packaged.
 package() {
 	local tree=$1 mask=$2
 	shift 2
@@ -74,32 +77,29 @@ echo "from git: $from_git"
 check "a build from git carries a revision" 1 \
     "$(grep -cE '^\$Id: vwarnc\.cpp,v 1\.[0-9]+ .* Exp \$$' <<<"$from_git")"
 
-tarball=$("$a/scripts/dist.sh" "$work/dist" | sed -n '1s/: .*//p')
-check "dist.sh writes vwarnc-VERSION.tar.xz" "vwarnc-$version.tar.xz" "$(basename "$tarball")"
+"$a/scripts/srcpkg.sh" "$work/dist" >"$work/srcpkg.log" 2>&1 || { cat "$work/srcpkg.log"; exit 1; }
+tarball=$work/dist/vwarnc-$version.tar.xz
+check "srcpkg.sh writes the tarball, vwarnc-VERSION.tar.xz" yes "$([ -s "$tarball" ] && echo yes)"
 check "and its checksum beside it, which sha256sum -c accepts" "vwarnc-$version.tar.xz: OK" \
     "$(cd "$(dirname "$tarball")" && sha256sum -c "vwarnc-$version.tar.xz.sha256" 2>&1)"
-tar -C "$work/dist" -xJf "$tarball"
-unpacked=$(find "$work/dist" -mindepth 1 -maxdepth 1 -type d)
+check "the source package's .orig.tar.xz is the tarball, byte for byte" "" \
+    "$(cmp "$tarball" "$work/dist/vwarnc_$version.orig.tar.xz" 2>&1)"
+dsc=$(ls "$work"/dist/vwarnc_*.dsc)
+check "the source package is 3.0 (quilt), of a Debian revision" "3.0 (quilt)|$version-1" \
+    "$(sed -n 's/^Format: //p' "$dsc")|$(sed -n 's/^Version: //p' "$dsc")"
+mkdir "$work/unpacked"
+tar -C "$work/unpacked" -xJf "$tarball"
+unpacked=$work/unpacked/vwarnc-$version
 check "the tarball holds no history" "" "$(find "$unpacked" -name .git)"
 library "$unpacked" "$work/tar-build" || exit 1
 check "a build from the tarball carries git's revision" "$from_git" "$(revision "$work/tar-build")"
 
-(cd "$a" && dpkg-buildpackage -S -us -uc -d >"$work/source.log" 2>&1) || { tail -20 "$work/source.log"; exit 1; }
-dpkg-source -x "$work"/a/vwarnc_*.dsc "$work/srcpkg" >"$work/extract.log" 2>&1 || cat "$work/extract.log"
+dpkg-source -x "$dsc" "$work/srcpkg" >"$work/extract.log" 2>&1 || cat "$work/extract.log"
 check "the source package holds no history" "" "$(find "$work/srcpkg" -name .git)"
 library "$work/srcpkg" "$work/srcpkg-build" || exit 1
 check "a build from the Debian source package carries git's revision" "$from_git" \
     "$(revision "$work/srcpkg-build")"
-
-# What a distribution rebuilds passes its own suite: binary packages
-# built, with the tests, from the unpacked tarball and from the extracted
-# source package, neither of which has history.
-package "$unpacked" 022 DEB_BUILD_OPTIONS= DEB_BUILD_PROFILES= || exit 1
-check "the tarball's package build ran its suite" 1 \
-    "$(grep -cE '^100% tests passed, 0 tests failed out of [1-9][0-9]*$' "$unpacked/../package.log")"
-package "$work/srcpkg" 022 DEB_BUILD_OPTIONS= DEB_BUILD_PROFILES= || exit 1
-check "the source package's package build ran its suite" 1 \
-    "$(grep -cE '^100% tests passed, 0 tests failed out of [1-9][0-9]*$' "$work/package.log")"
+package "$work/srcpkg" 022 || exit 1
 dpkg-deb -x "$(ls "$work"/debs/libvwarnc1_*.deb)" "$work/srcpkg-deb"
 check "a package built from the source package carries git's revision" "$from_git" \
     "$(ident -q "$work"/srcpkg-deb/usr/lib/*/"libvwarnc.so.$version" | sed -n 's/^ *\(\$Id: \)/\1/p')"
@@ -142,7 +142,7 @@ IFS=. read -r major minor patch <<<"$version"
 next=$major.$minor.$((patch + 1))
 sed -i "s/^\(#define VWARNC_VERSION_PATCH[[:blank:]]*\)$patch\$/\1$((patch + 1))/" "$bump/include/vwarnc.h"
 {
-	printf 'vwarnc (%s) unstable; urgency=medium\n\n  * A release of the test'"'"'s.\n\n' "$next"
+	printf 'vwarnc (%s-1) unstable; urgency=medium\n\n  * A release of the test'"'"'s.\n\n' "$next"
 	printf ' -- the vwarnc authors <vwarnc@example.org>  %s\n\n' "$(date -R)"
 	cat "$bump/debian/changelog"
 } >"$work/changelog" && mv "$work/changelog" "$bump/debian/changelog"
@@ -161,6 +161,6 @@ check "after the three edits: version_check passes" 0 \
 	echo $?)"
 package "$bump" 022 || exit 1
 check "after the three edits: the package holds libvwarnc.so.$next" 1 \
-    "$(dpkg-deb -c "$(ls "$bump"/../debs/libvwarnc1_"$next"_*.deb)" | grep -c "/libvwarnc\.so\.$next\$")"
+    "$(dpkg-deb -c "$(ls "$bump"/../debs/libvwarnc1_"$next"-1_*.deb)" | grep -c "/libvwarnc\.so\.$next\$")"
 
 finish
