@@ -119,10 +119,13 @@ check "...and no package tool was called" "" "$(cat "$work/pkgcalls" 2>/dev/null
 # test.sh in a copy of the scripts, with cmake and dpkg-query stubbed:
 # what it runs, and what it makes of a failure.  The stub's workflow of a
 # build named in STUB_BUILD_FAILS fails to build, one in STUB_TEST_FAILS
-# has a test that fails, one in STUB_NO_TESTS runs none; each writes the
-# JUnit file that ctest would.
-mkdir -p "$work/tree/scripts" "$work/bin"
+# has a test that fails, one in STUB_NO_TESTS runs none, one in
+# STUB_HOST_BUILD is built for the host's processor whatever its name;
+# each writes the JUnit file that ctest would, and the processor that
+# CMake found.
+mkdir -p "$work/tree/scripts" "$work/tree/cmake" "$work/bin"
 cp "$src"/scripts/{test.sh,build_and_test.sh,setup.sh,packages.txt} "$work/tree/scripts/"
+cp -r "$src/cmake/toolchains" "$work/tree/cmake/"
 cat >"$work/bin/cmake" <<'STUB'
 #!/bin/bash
 echo "cmake $*" >>"$STUB_LOG"
@@ -140,6 +143,10 @@ if named STUB_NOT_RUN; then
 fi
 printf '<testsuite name="(empty)"\n\ttests="%d"\n\tfailures="%d"\n\tdisabled="%d"\n\tskipped="0"\n\t>\n</testsuite>\n' \
     $tests $failures $disabled >"build/$name/ctest-junit.xml"
+processor=x86_64
+[ "$name" = powerpc ] && ! named STUB_HOST_BUILD && processor=powerpc
+mkdir -p "build/$name/CMakeFiles/3.25.1"
+printf 'set(CMAKE_SYSTEM_PROCESSOR "%s")\n' "$processor" >"build/$name/CMakeFiles/3.25.1/CMakeSystem.cmake"
 echo "Test project $PWD/build/$name"
 exit $rc
 STUB
@@ -178,6 +185,11 @@ check "test.sh: its failure is counted" "total: $((2 * $(wc -w <<<"$builds") - 1
 stubbed STUB_NO_TESTS=host
 check "test.sh: a build in which no test ran fails the run" 1 $?
 check "test.sh: says that no test ran" "host: build/host: no test ran" "$(grep '^host:' "$work/out")"
+stubbed STUB_HOST_BUILD=powerpc powerpc
+check "test.sh powerpc: a build for the host's processor fails the run" 1 $?
+check "test.sh powerpc: says which processor it was built for" \
+    "build/powerpc: built for processor 'x86_64', not for powerpc's 'powerpc'" \
+    "$(grep '^build/powerpc: built for' "$work/out")"
 stubbed STUB_NOT_RUN=host host
 check "test.sh: a test that the configure step left disabled passes the run" 0 $?
 check "test.sh: counts it as skipped, and gives the configure step's reason" \
