@@ -38,13 +38,14 @@ passes "the demo's wrapper compiles clean" "$cc" -std=c99 "${flags[@]}" "$demo"
 # of its own below it, found as <err.h> through that folder or as
 # <vwarnc/err.h>, in either order of the two folders, with the one that
 # each needs alone, and through the last folder searched, as under
-# /usr/include.  Each way keeps the host's declarations.
+# /usr/include.  Each way keeps the host's declarations, and takes the
+# header twice, as a program whose headers include it too.
 mkdir -p "$work/inc/vwarnc"
 cp "$inc/vwarnc.h" "$work/inc/"
 cp "$inc/vwarnc/err.h" "$inc/vwarnc/err_overlay.h" "$work/inc/vwarnc/"
-printf '#include <err.h>\nvoid f(va_list ap) { warnx("x"); vwarnc(1, 0, ap); }\n' >"$work/err.c"
-printf '#include <vwarnc/err.h>\nvoid f(va_list ap) { warnx("x"); vwarnc(1, 0, ap); }\n' >"$work/sub.c"
-printf '#include <vwarnc.h>\nvoid f(va_list ap) { vwarnc(1, 0, ap); }\n' >"$work/own.c"
+printf '#include <err.h>\n#include <err.h>\nvoid f(va_list ap) { warnx("x"); vwarnc(1, 0, ap); }\n' >"$work/err.c"
+printf '#include <vwarnc/err.h>\n#include <vwarnc/err.h>\nvoid f(va_list ap) { warnx("x"); vwarnc(1, 0, ap); }\n' >"$work/sub.c"
+printf '#include <vwarnc.h>\n#include <vwarnc.h>\nvoid f(va_list ap) { vwarnc(1, 0, ap); }\n' >"$work/own.c"
 i=$work/inc
 ways=(
 	"own.c|-idirafter $i|<vwarnc.h> from the last folder searched, alone"
