@@ -10,10 +10,15 @@
 # "$Id: NAME,v 1.N YYYY/MM/DD HH:MM:SS AUTHOR STATE $", where N counts the
 # commits that touched SRC, the date is that of the last one (UTC), the
 # author is the local part of its author's mail address and STATE is "Exp",
-# or "Mod" when the work tree differs from it.  Without history the
-# expansion is read from FACTS, which a release writes into its tree
-# (-w); without either the revision is "unknown".  OUT is rewritten only
-# when it changes, so a build recompiles only after a new commit to SRC.
+# or "Mod" when the work tree differs from it.  A release writes the
+# expansion into its tree (-w, into FACTS); where FACTS holds one, the
+# tree is a release's and it wins, whatever history holds the tree (a
+# packager's, over the release's files).  Otherwise the history counts
+# only where it is the project's own: the top of a git checkout that is
+# this script's project, and a full one, not shallow, whose count would
+# be short.  Without either the revision is "unknown".  OUT is rewritten
+# only when it changes, so a build recompiles only after a new commit to
+# SRC.
 # GIT names git, where it is not "git" on the PATH.  The CMake and the
 # Meson build both run it: it needs a POSIX shell, sed and git alone.
 usage="usage: rcsid.sh SRC OUT [FACTS] | rcsid.sh -w SRC FACTS"
@@ -32,8 +37,17 @@ name=$(basename "$src")
 dir=$(dirname "$src")
 git=${GIT:-git}
 
+# own_history: SRC's history is its project's own, and whole
+own_history() {
+	command -v "$git" >/dev/null 2>&1 || return 1
+	git_top=$("$git" -C "$dir" rev-parse --show-toplevel 2>/dev/null) || return 1
+	project=$(cd "$(dirname "$0")/.." && pwd -P) || return 1
+	[ "$(cd "$git_top" && pwd -P)" = "$project" ] || return 1
+	[ "$("$git" -C "$dir" rev-parse --is-shallow-repository 2>/dev/null)" = false ]
+}
+
 id=""
-if command -v "$git" >/dev/null 2>&1; then
+if own_history; then
 	count=$(LC_ALL=C "$git" -C "$dir" rev-list --count HEAD -- "$name" 2>/dev/null)
 	case $count in
 	[1-9]|[1-9][0-9]*)
@@ -60,9 +74,10 @@ fi
 # A release's tree: the expansion that its history gave, if it is of
 # this file.
 out=$2 facts=${3:-}
-if [ -z "$id" ] && [ -n "$facts" ] && [ -f "$facts" ]; then
+if [ -n "$facts" ] && [ -f "$facts" ]; then
 	name_re=$(printf '%s' "$name" | sed 's/[].[\*^$]/\\&/g')
-	id=$(sed -n 1p "$facts" | grep -E "^$name_re,v 1\.[0-9]+ [0-9/]+ [0-9:]+ [^ \$]+ (Exp|Mod)\$")
+	written=$(sed -n 1p "$facts" | grep -E "^$name_re,v 1\.[0-9]+ [0-9/]+ [0-9:]+ [^ \$]+ (Exp|Mod)\$")
+	[ -z "$written" ] || id=$written
 fi
 [ -n "$id" ] || id="$name,v unknown"
 

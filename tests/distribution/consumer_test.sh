@@ -58,7 +58,7 @@ check "the moved install names its first prefix in the .pc file alone" "vwarnc.p
 (cd "$prefix" && find . | sort)
 pcdir=$(dirname "$(find "$prefix" -name vwarnc.pc)")
 libdir=$(dirname "$(find "$prefix" -name 'libvwarnc.*' | head -1)")
-pkgdir=$(dirname "$(find "$prefix" -name vwarnc-config.cmake)")
+pkgdir=$(dirname "$(find "$prefix" -name vwarncConfig.cmake)")
 
 # pkg-config, seeing this install only.
 export PKG_CONFIG_LIBDIR=$pcdir

@@ -38,8 +38,8 @@ runtime=""
 dev="$includedir/vwarnc/err.h
 $includedir/vwarnc/err_overlay.h
 $includedir/vwarnc.h
-$libdir/cmake/vwarnc/vwarnc-config-version.cmake
-$libdir/cmake/vwarnc/vwarnc-config.cmake
+$libdir/cmake/vwarnc/vwarncConfigVersion.cmake
+$libdir/cmake/vwarnc/vwarncConfig.cmake
 $libdir/cmake/vwarnc/vwarnc-targets-$file_config.cmake
 $libdir/cmake/vwarnc/vwarnc-targets.cmake
 $libdir/pkgconfig/vwarnc.pc

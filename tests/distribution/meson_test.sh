@@ -16,6 +16,7 @@ shift $(($# < 4 ? $# : 4))
 emulator=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+[ -n "${KEEP:-}" ] && trap - EXIT
 . "$(dirname "$0")/../common/check.sh"
 cross_args=()
 [ -n "$cross" ] && cross_args=(--cross-file "$(realpath "$cross")")
@@ -41,6 +42,34 @@ check "meson test: the C runner and the object, archive and shared library check
     "$status $(sed -n 's/^ *[0-9]*\/[0-9]* \([a-z_]*\) *\([A-Z]*\) .*/\1 \2/p' "$work/test.log" |
 	sort | tr '\n' '|')"
 [ $status -eq 0 ] || tail -60 "$work/test.log"
+check "a build with nothing changed has no work to do" "ninja: no work to do." \
+    "$(ninja -C "$work/lib" -n | tail -1)"
+check "meson devenv: pkg-config finds the uninstalled library" "$("$src/scripts/version.sh")" \
+    "$(meson devenv -C "$work/lib" pkg-config --modversion vwarnc 2>&1)"
+if [ -z "$cross" ]; then
+	# Link-time optimization: the module's objects stay machine code.
+	for compiler in gcc clang; do
+		cxx=g++
+		[ $compiler = clang ] && cxx=clang++
+		command -v $compiler >/dev/null || continue
+		ran lto-$compiler env CC=$compiler CXX=$cxx meson setup -Db_lto=true "$work/lto-$compiler" "$src" &&
+		    ran lto-$compiler ninja -C "$work/lto-$compiler" &&
+		    ran lto-$compiler meson test -C "$work/lto-$compiler" --print-errorlogs
+		check "b_lto=true, $compiler: builds, and meson test passes" 0 $?
+	done
+
+	# meson install lays out what cmake --install does, for both libraries;
+	# the CMake install is made below, in the same layout.
+	ran both meson setup -Ddefault_library=both --prefix=/usr --libdir=lib "$work/both" "$src" &&
+	    ran both ninja -C "$work/both" &&
+	    DESTDIR=$work/meson-install ran both meson install -C "$work/both" --quiet
+	check "meson install of both libraries" 0 $?
+	# An absolute libdir outside the prefix is named as it is.
+	ran abs meson setup --prefix=/opt/vw --libdir=/srv/vw/lib "$work/abs" "$src" &&
+	    ran abs ninja -C "$work/abs" && DESTDIR=$work/abs-install ran abs meson install -C "$work/abs" --quiet
+	check "--libdir outside the prefix: the .pc file names it" "prefix=/opt/vw|libdir=/srv/vw/lib|" \
+	    "$(grep -E '^(prefix|libdir)=' "$work/abs-install/srv/vw/lib/pkgconfig/vwarnc.pc" | tr '\n' '|')"
+fi
 
 line() {	# line NAME LANGUAGE: the warnings that the program prints
 	echo "$1: from $2: No such file or directory|$1: internal, from $2: No such file or directory|$1: and the host's warnx|"
@@ -62,17 +91,32 @@ runs() {
 	done
 }
 
-ran sub meson setup "${cross_args[@]}" --wrap-mode=nodownload --force-fallback-for=vwarnc \
-    "$parent/sub" "$parent" && ran sub ninja -C "$parent/sub"
-check "a parent builds with the library from its subprojects/, offline" 0 $?
-runs "$parent/sub" "subproject"
 readelf=readelf
 [ -n "$cross" ] && readelf=$(sed -n "s/^readelf = '\(.*\)'$/\1/p" "$cross")
-check "subproject: the programs link the static library" 0 \
-    "$("$readelf" -dW "$parent/sub/app_c" "$parent/sub/app_cxx" | grep -c 'libvwarnc')"
-DESTDIR=$work/stage meson install -C "$parent/sub" >"$work/install.log" 2>&1
-check "subproject: installs nothing of the library" "" \
-    "$(find "$work/stage" -type f 2>/dev/null | sed "s|^$work/stage||" | tr '\n' ' ')"
+# The parent's options decide what the subproject builds and installs.  A
+# row: a name, the parent's options, the library that the programs link,
+# and what the install holds of it.
+n=0
+while IFS='|' read -r name options links installs; do
+	n=$((n + 1))
+	read -ra opts <<<"$options"
+	ran sub$n meson setup "${cross_args[@]}" --wrap-mode=nodownload --force-fallback-for=vwarnc \
+	    "${opts[@]}" "$parent/sub$n" "$parent" && ran sub$n ninja -C "$parent/sub$n"
+	check "subproject, $name: the parent builds, offline" 0 $?
+	runs "$parent/sub$n" "subproject, $name" LD_LIBRARY_PATH="$parent/sub$n/subprojects/vwarnc"
+	check "subproject, $name: the programs link the $links library" \
+	    "$([ "$links" = shared ] && echo 2 || echo 0)" \
+	    "$("$readelf" -dW "$parent/sub$n/app_c" "$parent/sub$n/app_cxx" | grep -c 'NEEDED.*libvwarnc')"
+	DESTDIR=$work/stage$n meson install -C "$parent/sub$n" >"$work/install$n.log" 2>&1
+	check "subproject, $name: installs $installs" "$installs" \
+	    "$(cd "$work/stage$n" 2>/dev/null && find . \( -type f -o -type l \) -name 'libvwarnc*' | sed 's|.*/||' | sort | tr '\n' ' ' | sed 's/ $//')"
+done <<ROWS
+the parent's default_library=static|-Ddefault_library=static|static|
+the parent's default (shared)||shared|libvwarnc.so libvwarnc.so.1 libvwarnc.so.$("$src/scripts/version.sh")
+vwarnc:default_library=static under a shared parent|-Ddefault_library=shared -Dvwarnc:default_library=static|static|
+both, static: true|-Ddefault_library=both -Dstatic=true|static|libvwarnc.a libvwarnc.so libvwarnc.so.1 libvwarnc.so.$("$src/scripts/version.sh")
+both, static: false|-Ddefault_library=both -Dstatic=false|shared|libvwarnc.a libvwarnc.so libvwarnc.so.1 libvwarnc.so.$("$src/scripts/version.sh")
+ROWS
 
 # An install, through pkg-config and through CMake's package.
 ran install "$cmake" -S "$src" -B "$work/cmake" -DVWARNC_BUILD_TESTS=OFF -DVWARNC_BUILD_EXAMPLES=OFF \
@@ -80,6 +124,20 @@ ran install "$cmake" -S "$src" -B "$work/cmake" -DVWARNC_BUILD_TESTS=OFF -DVWARN
     ran install "$cmake" --build "$work/cmake" &&
     ran install "$cmake" --install "$work/cmake" --prefix "$work/prefix"
 check "the library installs" 0 $?
+if [ -z "$cross" ]; then
+	check "meson install lays out every file that cmake --install does" "" \
+	    "$(diff <(cd "$work/prefix" && find . \( -type f -o -type l \) | sort) \
+		<(cd "$work/meson-install/usr" && find . \( -type f -o -type l \) | sort))"
+	# pkg-config reads the Meson-made .pc file as the CMake-made one.
+	check "the Meson install's .pc file gives what the CMake install's does" \
+	    "$(PKG_CONFIG_LIBDIR=$work/prefix/lib/pkgconfig pkg-config --define-variable=prefix=/usr --cflags --libs vwarnc)" \
+	    "$(PKG_CONFIG_LIBDIR=$work/meson-install/usr/lib/pkgconfig pkg-config --cflags --libs vwarnc)"
+	cm_meson=$work/cm-meson
+	ran cmm meson setup -Dmethod=cmake -Dcmake_prefix_path="$work/meson-install/usr" "$cm_meson" "$parent" &&
+	    ran cmm ninja -C "$cm_meson"
+	check "a parent builds with the Meson-made install, found through CMake" 0 $?
+	runs "$cm_meson" "cmake, Meson-made install" LD_LIBRARY_PATH="$work/meson-install/usr/lib"
+fi
 libdir=$(dirname "$(find "$work/prefix" -name vwarnc.pc)")/..
 ran pc meson setup "${cross_args[@]}" -Dmethod=pkg-config -Dpkg_config_path="$libdir/pkgconfig" \
     "$parent/pc" "$parent" &&

@@ -1,7 +1,8 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-# rcsid_test.sh: the revision keyword follows the file's history.
+# rcsid_test.sh: the revision keyword follows the file's history, where
+# that history is its project's own, or what a release wrote down.
 #
 #   rcsid_test.sh RCSID_SCRIPT GIT
 set -u
@@ -14,8 +15,16 @@ trap 'rm -rf "$work"' EXIT
 # one, nine hours east, needs no time-zone data.
 export TZ=XYZ-9
 
-expand() {	# expand SRC [FACTS]: the expanded keyword line of SRC
-	GIT=$git sh "$script" "$1" "$work/out.cpp" ${2:+"$2"} && grep -o '\$Id[^"]*\$' "$work/out.cpp"
+# A project's tree: f.cpp beside build-aux/rcsid.sh, whose project it is.
+project() {	# project DIR: make DIR such a tree, f.cpp unexpanded
+	mkdir -p "$1/build-aux"
+	cp "$script" "$1/build-aux/rcsid.sh"
+	printf '__asm__(".ident \\"$Id$\\"");\n' >"$1/f.cpp"
+}
+
+expand() {	# expand SRC [FACTS]: the expanded keyword line of SRC, by its project's script
+	GIT=$git sh "$(dirname "$1")/build-aux/rcsid.sh" "$1" "$work/out.cpp" ${2:+"$2"} &&
+	    grep -o '\$Id[^"]*\$' "$work/out.cpp"
 }
 
 git() {
@@ -32,10 +41,9 @@ commit() {
 	    command "$git" -C "$work/repo" commit -q -m change
 }
 
-mkdir "$work/repo" "$work/plain"
+project "$work/repo"
+project "$work/plain"
 git init -q
-printf '__asm__(".ident \\"$Id$\\"");\n' >"$work/repo/f.cpp"
-cp "$work/repo/f.cpp" "$work/plain/f.cpp"
 
 check "no history: revision unknown" '$Id: f.cpp,v unknown $' \
     "$(expand "$work/plain/f.cpp")"
@@ -73,20 +81,42 @@ expand "$work/repo/f.cpp" >/dev/null
 check "an unchanged expansion leaves the copy untouched" "$before" \
     "$(stat -c %Y.%N "$work/out.cpp")"
 
+# Another project's history, or a history cut short, is not the file's
+# own: a copy committed in a parent's subprojects/, a shallow clone.
+mkdir -p "$work/parent/subprojects"
+cp -r "$work/plain" "$work/parent/subprojects/vwarnc"
+command "$git" -C "$work/parent" init -q
+command "$git" -C "$work/parent" add .
+command "$git" -C "$work/parent" -c user.name=Other -c user.email=other@example.org commit -q -m parent
+check "a copy committed in a parent's history: revision unknown" '$Id: f.cpp,v unknown $' \
+    "$(expand "$work/parent/subprojects/vwarnc/f.cpp")"
+command "$git" clone -q --depth 1 "file://$work/repo" "$work/shallow"
+project "$work/shallow"
+check "a shallow clone: revision unknown, not a count of what it holds" '$Id: f.cpp,v unknown $' \
+    "$(expand "$work/shallow/f.cpp")"
+check "a shallow clone has no revision to write down" 1 \
+    "$(GIT=$git sh "$work/shallow/build-aux/rcsid.sh" -w "$work/shallow/f.cpp" "$work/none" >/dev/null 2>&1; echo $?)"
+
 # A release's tree has no history, but what its history gave.
-GIT=$git sh "$script" -w "$work/repo/f.cpp" "$work/facts"
+GIT=$git sh "$work/repo/build-aux/rcsid.sh" -w "$work/repo/f.cpp" "$work/facts"
 check "a release writes down the revision" 'f.cpp,v 1.2 2026/12/31 23:59:59 alice Exp' \
     "$(cat "$work/facts")"
 check "without history, the revision written down" \
     '$Id: f.cpp,v 1.2 2026/12/31 23:59:59 alice Exp $' "$(expand "$work/plain/f.cpp" "$work/facts")"
-printf 'f.cpp,v 1.1 2001/01/01 00:00:00 old Exp\n' >"$work/old-facts"
-check "with history, the history rather than what is written down" \
-    '$Id: f.cpp,v 1.2 2026/12/31 23:59:59 alice Exp $' "$(expand "$work/repo/f.cpp" "$work/old-facts")"
+# A packager's history over a release's files (as gbp keeps them): what
+# the release wrote down, not the packager's commits.
+cp -r "$work/plain" "$work/pkg"
+cp "$work/facts" "$work/pkg/rcsid.txt"
+command "$git" -C "$work/pkg" init -q
+command "$git" -C "$work/pkg" add .
+command "$git" -C "$work/pkg" -c user.name=Pkg -c user.email=pkg@example.org commit -q -m import
+check "a packager's history over a release: what the release wrote down" \
+    '$Id: f.cpp,v 1.2 2026/12/31 23:59:59 alice Exp $' "$(expand "$work/pkg/f.cpp" "$work/pkg/rcsid.txt")"
 printf 'g.cpp,v 1.1 2001/01/01 00:00:00 old Exp\n' >"$work/other-facts"
 check "what is written down of another file is not taken" '$Id: f.cpp,v unknown $' \
     "$(expand "$work/plain/f.cpp" "$work/other-facts")"
 check "a tree without history has no revision to write down" 1 \
-    "$(GIT=$git sh "$script" -w "$work/plain/f.cpp" "$work/none" >/dev/null 2>&1; echo $?)"
+    "$(GIT=$git sh "$work/plain/build-aux/rcsid.sh" -w "$work/plain/f.cpp" "$work/none" >/dev/null 2>&1; echo $?)"
 
 # A source that holds an expansion already, as a copy taken from a build
 # would: the stale one is replaced, not kept or doubled.
