@@ -64,6 +64,15 @@ if [ -z "$cross" ]; then
 	    ran both ninja -C "$work/both" &&
 	    DESTDIR=$work/meson-install ran both meson install -C "$work/both" --quiet
 	check "meson install of both libraries" 0 $?
+	# The default, multiarch libdir: pkg-config resolves the install's folders.
+	DESTDIR=$work/lib-install ran lib meson install -C "$work/lib" --quiet
+	pc=$(find "$work/lib-install" -name vwarnc.pc)
+	check "the Meson install's .pc file, in $(dirname "${pc#"$work/lib-install"}"), names the install's folders" \
+	    "-I/usr/local/include/vwarnc -I/usr/local/include -L/usr/local/$(meson introspect --buildoptions "$work/lib" |
+		python3 -c 'import json,sys; print(next(o["value"] for o in json.load(sys.stdin) if o["name"] == "libdir"))') -lvwarnc" \
+	    "$(PKG_CONFIG_LIBDIR=$(dirname "$pc") pkg-config --cflags --libs vwarnc | sed 's/ $//')"
+	check "meson install lays out the licence" yes \
+	    "$(cmp -s "$src/LICENSE" "$work/lib-install/usr/local/share/doc/vwarnc/LICENSE" && echo yes)"
 	# An absolute libdir outside the prefix is named as it is.
 	ran abs meson setup --prefix=/opt/vw --libdir=/srv/vw/lib "$work/abs" "$src" &&
 	    ran abs ninja -C "$work/abs" && DESTDIR=$work/abs-install ran abs meson install -C "$work/abs" --quiet

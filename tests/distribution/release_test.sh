@@ -159,6 +159,10 @@ check "after the three edits: the manual's footer says $next" "vwarnc $next" \
 check "after the three edits: version_check passes" 0 \
     "$(bash "$bump/tests/distribution/version_check.sh" "$bump" "$next" >"$work/version.log" 2>&1;
 	echo $?)"
+meson setup -Dtests=disabled "$work/bump-meson" "$bump" >"$work/bump-meson.log" 2>&1 ||
+    tail -20 "$work/bump-meson.log"
+check "after the three edits: Meson's version is $next" "$next" \
+    "$(meson introspect --projectinfo "$work/bump-meson" | python3 -c 'import json,sys; print(json.load(sys.stdin)["version"])')"
 package "$bump" 022 || exit 1
 check "after the three edits: the package holds libvwarnc.so.$next" 1 \
     "$(dpkg-deb -c "$(ls "$bump"/../debs/libvwarnc1_"$next"-1_*.deb)" | grep -c "/libvwarnc\.so\.$next\$")"
