@@ -44,9 +44,10 @@ check "meson test: the C runner and the object, archive and shared library check
 [ $status -eq 0 ] || tail -60 "$work/test.log"
 check "a build with nothing changed has no work to do" "ninja: no work to do." \
     "$(ninja -C "$work/lib" -n | tail -1)"
-check "meson devenv: pkg-config finds the uninstalled library" "$("$src/scripts/version.sh")" \
-    "$(meson devenv -C "$work/lib" pkg-config --modversion vwarnc 2>&1)"
 if [ -z "$cross" ]; then
+	# meson devenv runs the host's programs: natively only.
+	check "meson devenv: pkg-config finds the uninstalled library" "$("$src/scripts/version.sh")" \
+	    "$(meson devenv -C "$work/lib" pkg-config --modversion vwarnc 2>&1)"
 	# Link-time optimization: the module's objects stay machine code.
 	for compiler in gcc clang; do
 		cxx=g++
