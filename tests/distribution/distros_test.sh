@@ -93,9 +93,9 @@ for pkg in libvwarnc1 libvwarnc-dev; do
 	check "-a powerpc: $pkg holds what the native one does" "" \
 	    "$( { [ -f "$deb" ] && contents "$deb"; } | diff "$work/$pkg.native" - | grep '^[<>]')"
 done
+dpkg-deb -x "$work/libvwarnc1_${revision}_powerpc.deb" "$work/powerpc-x" 2>/dev/null
 check "-a powerpc: the shared library is 32-bit big-endian PowerPC" "ELF32 big PowerPC" \
-    "$(dpkg-deb --fsys-tarfile "$work/libvwarnc1_${revision}_powerpc.deb" |
-	tar -xO --wildcards "*/libvwarnc.so.$version" | readelf -h /dev/stdin 2>/dev/null |
+    "$(readelf -h "$work"/powerpc-x/usr/lib/*/"libvwarnc.so.$version" 2>/dev/null |
 	awk -F: '/Class:/ { gsub(/ /, "", $2); c = $2 } /Data:/ { d = ($2 ~ /big/) ? "big" : "little" }
 	    /Machine:/ { sub(/^ */, "", $2); m = $2 } END { print c, d, m }')"
 
