@@ -252,21 +252,23 @@ else
 	chmod u+w "$work/tree/build"
 fi
 rm -rf "$work/tree/build"
-# As a user with no name, as build daemons and containers run, with
-# build/ absent and the checkout read-only: the folder named is the one
-# that build/ would be made in, with its real owner.
-if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
-	chmod 555 "$work/tree"
-	out=$(env -u CC -u CXX PATH="$work/bin:$PATH" setpriv --reuid=4242 --regid=4242 --clear-groups \
-	    bash "$work/tree/scripts/test.sh" host 2>&1)
-	status=$?
-	chmod 755 "$work/tree"
-	check "test.sh as a uid with no name, the checkout read-only: fails, naming the checkout" \
-	    "1|error: $work/tree/build cannot be made: $work/tree is not writable by uid 4242 (owner: $(stat -c %U "$work/tree")): run as its owner|" \
-	    "$status|$(tr '\n' '|' <<<"$out")"
+# With build/ absent and the checkout read-only: the folder named is the
+# one that build/ would be made in, with its real owner.  Root, whom no
+# mode stops, runs it as a uid with no name, as build daemons and
+# containers run; anyone else as themselves.
+if [ "$(id -u)" -eq 0 ]; then
+	as=(setpriv --reuid=4242 --regid=4242 --clear-groups) who="uid 4242"
 else
-	skip "test.sh names the folder that build/ would be made in" "only root can run it as another user here (setpriv)"
+	as=() who=$(id -un 2>/dev/null) || who="uid $(id -u)"
 fi
+rm -rf "$work/tree/build"
+chmod 555 "$work/tree"
+out=$(env -u CC -u CXX PATH="$work/bin:$PATH" "${as[@]}" bash "$work/tree/scripts/test.sh" host 2>&1)
+status=$?
+chmod 755 "$work/tree"
+check "test.sh as $who, the checkout read-only: fails, naming the checkout" \
+    "1|error: $work/tree/build cannot be made: $work/tree is not writable by $who (owner: $(stat -c %U "$work/tree")): run as its owner|" \
+    "$status|$(tr '\n' '|' <<<"$out")"
 
 # package.sh in a copy, with the package tools stubbed: lintian's tags of
 # every kind fail the run, not its errors and warnings alone.
