@@ -37,8 +37,9 @@ fi
 chroot=${XDG_CACHE_HOME:-$HOME/.cache}/sbuild/bookworm-amd64.tar
 if [ ! -s "$chroot" ]; then
 	mkdir -p "$(dirname "$chroot")"
-	mmdebstrap --variant=buildd bookworm "$chroot.new" >"$work/mmdebstrap.log" 2>&1 &&
-	    mv "$chroot.new" "$chroot" || { tail -20 "$work/mmdebstrap.log"; exit 1; }
+	# mmdebstrap takes the format from the name: a tarball, made apart.
+	mmdebstrap --variant=buildd bookworm "${chroot%.tar}.new.tar" >"$work/mmdebstrap.log" 2>&1 &&
+	    mv "${chroot%.tar}.new.tar" "$chroot" || { tail -20 "$work/mmdebstrap.log"; exit 1; }
 fi
 
 clone "$src" "$work/vwarnc" || exit 1
