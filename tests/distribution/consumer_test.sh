@@ -69,7 +69,8 @@ echo "pkg-config --cflags: $(pkg-config --cflags vwarnc)"
 echo "pkg-config --libs: $(pkg-config --libs vwarnc)"
 echo "pkg-config --static --libs: $(pkg-config --static --libs vwarnc)"
 IFS=. read -r major minor patch <<<"$(pkg-config --modversion vwarnc)"
-want=(-DWANT_MAJOR="$major" -DWANT_MINOR="$minor" -DWANT_PATCH="$patch")
+# Test code, with the warnings that the library's code gets.
+want=(-Wall -Wextra -DWANT_MAJOR="$major" -DWANT_MINOR="$minor" -DWANT_PATCH="$patch")
 # pkg-config's flags as words, its escaped blanks kept inside them.
 cflags=() libs=() static_libs=()
 eval "cflags=($(pkg-config --cflags vwarnc))"
