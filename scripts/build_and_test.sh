@@ -88,14 +88,13 @@ junit_counts() {
 
 # junit_skips JUNIT LOG: "TEST: REASON" for each test that did not run:
 # the skipped ones of ctest's JUnit file, with the reason as the test
-# printed it ("skipped: REASON", or GoogleTest's line after "Skipped"),
+# printed it ("skipped: REASON"),
 # and the disabled ones, with the reason that the configure step gave in
 # LOG ("vwarnc: TEST not run: REASON")
 junit_skips() {
 	{
 		awk '/<testcase / { match($0, /name="[^"]*"/); test = substr($0, RSTART + 6, RLENGTH - 7)
 			skipped = /status="notrun"/; next }
-		    skipped && /: Skipped$/ { getline; print test ": " $0; next }
 		    skipped && /^(\t*<system-out>)?skipped: / { sub(/^\t*(<system-out>)?skipped: /, ""); print test ": " $0 }' "$1" |
 		    sed 's/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/&apos;/'"'"'/g; s/&amp;/\&/g'
 		sed -n 's/^-- vwarnc: \([^ ]*\) not run: /\1: /p' "$2"

@@ -1,4 +1,4 @@
-/* line_cases.h: the warning line's cases, for the C and the C++ runners. */
+/* line_cases.h: the warning line's cases, a table for the runner. */
 /* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #ifndef TESTS_COMMON_LINE_CASES_H_

@@ -1,4 +1,4 @@
-/* stream_faults.h: ways of making fd 2 fail, for the C and the C++ runners. */
+/* stream_faults.h: ways of making fd 2 fail, a table for the runner. */
 /* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #ifndef TESTS_COMMON_STREAM_FAULTS_H_

@@ -1,35 +1,41 @@
-/* c_runner: the line's cases, stream faults and threads, for any C library. */
+/* c_runner: the behaviour cases, one program for every C library and ABI. */
 /* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 /*
- * The GoogleTest suites need a C++ standard library, which a C library
- * such as musl may lack here; this program needs the C library alone.
- * It runs the same tables of cases (common/), each a case of its own
- * that ctest runs as a test, and it is linked with --wrap for the three
- * output calls and strerror, to see every call that the routine makes.
+ * It needs the C library alone.  Each case is a test of its own, which
+ * ctest learns from c_runner --list.  Linked with --wrap for the three
+ * output calls, to see every call that the routine makes on a real
+ * stream; the calls one by one, against doubles, are in calls.c.
  * Expected texts come from the running C library's strerror.
  */
 #define _GNU_SOURCE
 #include <ctype.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 #include <stdarg.h>
+#include <stdatomic.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
+#include <wchar.h>
 
 #include "capture.h"
 #include "line_cases.h"
+#include "runner.h"
 #include "stream_faults.h"
 #include "warn_through.h"
 #include "wrapped_output.h"
 
+const char *emulator;
 static int checks, failures, skips;
-static const char *emulator;	/* the qemu-user binary that runs this, or null */
 
-static void
+void
 check(const char *what, const char *expected, const char *actual)
 {
 	checks++;
@@ -41,69 +47,46 @@ check(const char *what, const char *expected, const char *actual)
 	printf("FAIL: %s\n  expected: \"%s\"\n  actual:   \"%s\"\n", what, expected, actual);
 }
 
-static void
+void
 skip(const char *what, const char *reason)
 {
 	skips++;
 	printf("skipped: %s: %s\n", what, reason);
 }
 
-/*
- * The calls that the routine made, while recording: the output calls
- * ("fprintf worked"), and, while their arguments are recorded too, each
- * with them, strerror among them ("strerror(2)").
- */
-static int recording, with_args;
-static char made[512];
-
-/*
- * Bounded: a record that would not fit ends in "...", which no expected
- * list holds, so the case fails rather than the buffer overflowing.
- */
-static void
-made_add(const char *text)
+void
+setup_failed(const char *what)
 {
-	size_t used = strlen(made), room = sizeof(made) - used;
+	printf("FAIL: %s\n", what);
+	exit(1);
+}
 
-	if (strlen(text) < room)
-		memcpy(made + used, text, strlen(text) + 1);
-	else
+char made[1024];
+
+void
+made_call(const char *fmt, ...)
+{
+	size_t used = strlen(made);
+	va_list ap;
+	int n;
+
+	if (used != 0 && used + 2 < sizeof(made))
+		memcpy(made + used, ", ", 3), used += 2;
+	va_start(ap, fmt);
+	n = vsnprintf(made + used, sizeof(made) - used, fmt, ap);
+	va_end(ap);
+	if (n < 0 || (size_t)n >= sizeof(made) - used)
 		memcpy(made + sizeof(made) - 4, "...", 4);
 }
 
-static void
-made_call(const char *call, const char *args, const char *result)
-{
-	if (!recording)
-		return;
-	if (made[0] != '\0')
-		made_add(", ");
-	made_add(call);
-	if (with_args) {
-		made_add("(");
-		made_add(args);
-		made_add(")");
-	}
-	made_add(result);
-}
+/* While recording, the output calls on the real stream, and whether each failed. */
+static int recording;
 
 void
-output_called(const char *call, const char *args, int failed)
+output_called(const char *call, int failed)
 {
-	made_call(call, args, failed ? " failed" : " worked");
-}
-
-char	*__real_strerror(int);
-
-char *
-__wrap_strerror(int code)
-{
-	char args[16];
-
-	snprintf(args, sizeof(args), "%d", code);
-	if (with_args)
-		made_call("strerror", args, "");
-	return __real_strerror(code);
+	if (recording)
+		made_call("%s %s", call, failed ? "failed" : "worked");
 }
 
 /* fd 2 on a fresh temporary file, from capture_start to capture_bytes. */
@@ -112,10 +95,8 @@ static struct stderr_capture capture;
 static void
 capture_start(void)
 {
-	if (stderr_capture_start(&capture) != 0) {
-		printf("FAIL: fd 2 cannot be captured\n");
-		exit(1);
-	}
+	if (stderr_capture_start(&capture) != 0)
+		setup_failed("fd 2 cannot be captured");
 }
 
 /* What fd 2 received, in a buffer of the caller's to free; restores fd 2. */
@@ -125,10 +106,8 @@ capture_bytes(size_t *size)
 	char *bytes = stderr_capture_bytes(&capture, size);
 
 	stderr_capture_stop(&capture);
-	if (bytes == NULL) {
-		printf("FAIL: the captured bytes cannot be read\n");
-		exit(1);
-	}
+	if (bytes == NULL)
+		setup_failed("the captured bytes cannot be read");
 	return bytes;
 }
 
@@ -138,59 +117,11 @@ line(const char *name, const char *message, int code)
 	char *s = expected_line(name, message, code);
 
 	if (s == NULL)
-		exit(1);
+		setup_failed("out of memory");
 	return s;
 }
 
-/*
- * The calls in their order, with their arguments, through both names:
- * the name first, then the message and its separator, then the text
- * looked up and written.  A null name goes on as the lookup gave it.
- */
-static const struct {
-	const char *what, *name, *fmt, *expected;
-} call_cases[] = {
-	{"null format", "prog", NULL,
-	    "fprintf(\"%s: \", \"prog\") worked, strerror(2), "
-	    "fprintf(\"%s\n\", \"TEXT\") worked"},
-	{"message", "prog", "open %s (%d)",
-	    "fprintf(\"%s: \", \"prog\") worked, vfprintf(\"open %s (%d)\") worked, "
-	    "fwrite(\": \", 1, 2) worked, strerror(2), fprintf(\"%s\n\", \"TEXT\") worked"},
-	{"empty message", "prog", "",
-	    "fprintf(\"%s: \", \"prog\") worked, vfprintf(\"\") worked, "
-	    "fwrite(\": \", 1, 2) worked, strerror(2), fprintf(\"%s\n\", \"TEXT\") worked"},
-	{"null name", NULL, "open %s (%d)",
-	    "fprintf(\"%s: \", null) worked, vfprintf(\"open %s (%d)\") worked, "
-	    "fwrite(\": \", 1, 2) worked, strerror(2), fprintf(\"%s\n\", \"TEXT\") worked"},
-};
-
-static void
-calls_in_order(size_t i)
-{
-	const char *text = strerror(ENOENT);
-	char what[160], want[512];
-	const char *at;
-	int by;
-
-	for (by = 0; by < 2; by++) {
-		/* TEXT stands for the C library's text of ENOENT. */
-		at = strstr(call_cases[i].expected, "TEXT");
-		snprintf(want, sizeof(want), "%.*s%s%s", (int)(at - call_cases[i].expected),
-		    call_cases[i].expected, text, at + 4);
-		program_invocation_short_name = (char *)call_cases[i].name;
-		capture_start();
-		made[0] = '\0';
-		recording = with_args = 1;
-		warn_through(by ? _vwarnc : vwarnc, ENOENT, call_cases[i].fmt, "a.txt", 42);
-		recording = with_args = 0;
-		free(capture_bytes(NULL));
-		program_invocation_short_name = "prog";
-		snprintf(what, sizeof(what), "calls in order, %s, through %s", call_cases[i].what,
-		    by ? "_vwarnc" : "vwarnc");
-		check(what, want, made);
-	}
-}
-
+/* The line's cases, each through both names, on a real standard error stream. */
 static void
 line_through_both_names(size_t i)
 {
@@ -204,63 +135,164 @@ line_through_both_names(size_t i)
 		errno = c->errno_before;
 		warn_through(by ? _vwarnc : vwarnc, c->code, c->fmt, "a.txt", 42);
 		got = capture_bytes(NULL);
-		snprintf(what, sizeof(what), "line, %s, through %s", c->what,
-		    by ? "_vwarnc" : "vwarnc");
+		snprintf(what, sizeof(what), "%s, through %s", c->what, by ? "_vwarnc" : "vwarnc");
 		check(what, want, got);
 		free(got);
 	}
 	free(want);
 }
 
-/* The next int of a list after ROUTINE had it: "1", "2" or another. */
+/*
+ * The expected lines take the C library's own texts; pinned here, where
+ * the text is known, so that a wrong code cannot pass as its own
+ * expectation.
+ */
 static void
-next_after(warn_routine *routine, char next[16], const char *fmt, ...)
+known_text(size_t unused)
 {
-	va_list ap;
+	char *got;
 
-	va_start(ap, fmt);
-	routine(EPERM, fmt, ap);
-	snprintf(next, 16, "%d", va_arg(ap, int));
-	va_end(ap);
+	(void)unused;
+	program_invocation_short_name = "demo";
+	capture_start();
+	warn_through(vwarnc, ENOENT, "cannot open %s", "a.txt");
+	warn_through(vwarnc, ENOENT, NULL);
+	got = capture_bytes(NULL);
+	if (strcmp(strerror(ENOENT), "No such file or directory") != 0)
+		skip("the known text", "this C library's text of ENOENT is another");
+	else
+		check("ENOENT's text, with and without a message",
+		    "demo: cannot open a.txt: No such file or directory\n"
+		    "demo: No such file or directory\n", got);
+	free(got);
 }
 
-static FILE *devnull;
-
+/* The name is looked up on every call: a program may change it, or its bytes. */
 static void
-c_library_vfprintf(int code, const char *fmt, va_list ap)
+name_looked_up_anew(size_t unused)
 {
-	(void)code;
-	vfprintf(devnull, fmt, ap);
+	static const struct {
+		const char *name, *message;
+	} lines[] = {{"first", NULL}, {"second", "again"}, {"alpha", NULL}, {"Alpha", NULL}};
+	char buf[] = "alpha", want[256] = "", *one, *got;
+	size_t i;
+
+	(void)unused;
+	capture_start();
+	program_invocation_short_name = "first";
+	warn_through(vwarnc, EPERM, NULL);
+	program_invocation_short_name = "second";
+	warn_through(vwarnc, EPERM, "again");
+	program_invocation_short_name = buf;
+	warn_through(vwarnc, EPERM, NULL);
+	buf[0] = 'A';
+	warn_through(vwarnc, EPERM, NULL);
+	got = capture_bytes(NULL);
+	program_invocation_short_name = "prog";
+	for (i = 0; i < sizeof(lines) / sizeof(lines[0]); i++) {
+		one = line(lines[i].name, lines[i].message, EPERM);
+		strncat(want, one, sizeof(want) - strlen(want) - 1);
+		free(one);
+	}
+	check("a name set anew, another, a buffer, the buffer rewritten in place", want, got);
+	free(got);
 }
 
 /*
- * Where the caller's list stands after the call is where the C library's
- * own vfprintf leaves it: after the message where the list is an array
- * that vfprintf works on, where it was where vfprintf works on a copy or
- * the list travels by value.  The routine adds no va_copy, va_end or
- * reading of its own.  The manual calls the caller's list indeterminate
- * after the call, and users may only va_end it: reading it here is a
- * deliberate probe of the ABI, against the C library's own vfprintf.
+ * The stream functions that it calls are byte-oriented: they give a
+ * stream without orientation a byte orientation.  What they write on a
+ * wide-oriented one is the C library's (glibc writes nothing; musl
+ * writes the bytes): there, the routine writes what the C library's own
+ * fprintf writes.  A child process keeps the orientation, which cannot
+ * be undone, away from the other cases.
  */
-static void
-va_list_left_as_vfprintf_leaves_it(size_t unused)
-{
-	char by_routine[16], by_vfprintf[16];
+static const struct {
+	const char *what;
+	int mode_before;	/* for fwide; 0 leaves the stream unoriented */
+	const char *mode_after;	/* the sign of fwide(stderr, 0) afterwards */
+	int whole_line;		/* else what the C library's fprintf writes */
+} orientation_cases[] = {
+	{"unoriented", 0, "-1", 1},
+	{"byte oriented", -1, "-1", 1},
+	{"wide oriented", 1, "1", 0},
+};
 
-	(void)unused;
-	devnull = fopen("/dev/null", "w");
-	program_invocation_short_name = "prog";
-	capture_start();
-	next_after(vwarnc, by_routine, "%d", 1, 2);
-	free(capture_bytes(NULL));
-	next_after(c_library_vfprintf, by_vfprintf, "%d", 1, 2);
-	fclose(devnull);
-	printf("the next argument after the message: %s after vwarnc, %s after vfprintf\n",
-	    by_routine, by_vfprintf);
-	check("the caller's va_list stands where the C library's vfprintf leaves it",
-	    by_vfprintf, by_routine);
+/*
+ * In a child, fd 2's stream reopened on PATH and oriented as MODE asks,
+ * one line by the routine or by fprintf; the sign of the orientation
+ * afterwards, or -1 if the child could not orient the stream, and the
+ * bytes written in BUF.
+ */
+static int
+oriented_child(const char *path, int mode, int by_routine, char buf[256])
+{
+	int status = 0, after;
+	pid_t child;
+	FILE *f;
+	size_t n;
+
+	fflush(NULL);
+	if ((child = fork()) < 0)
+		setup_failed("fork failed");
+	if (child == 0) {
+		/* freopen gives a stream without orientation. */
+		if (freopen(path, "w", stderr) == NULL)
+			_exit(100);
+		if (fwide(stderr, mode) != mode)
+			_exit(101);
+		if (by_routine)
+			warn_through(vwarnc, ENOENT, "m");
+		else
+			fprintf(stderr, "%s: %s: %s\n", "prog", "m", strerror(ENOENT));
+		after = fwide(stderr, 0);
+		fflush(stderr);
+		_exit(after < 0 ? 0 : after > 0 ? 2 : 1);
+	}
+	if (waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+	    (WEXITSTATUS(status) > 2 && WEXITSTATUS(status) != 101))
+		setup_failed("the child's stream could not be reopened");
+	if ((f = fopen(path, "r")) == NULL)
+		setup_failed("the child's file cannot be read");
+	n = fread(buf, 1, 255, f);
+	buf[n] = '\0';
+	fclose(f);
+	return WEXITSTATUS(status) == 101 ? -1 : WEXITSTATUS(status);
 }
 
+static void
+orientation(size_t i)
+{
+	static const char *const signs[] = {"-1", "0", "1"};
+	char path[] = "/tmp/vwarnc-orientation-XXXXXX", got[256], want[256], what[96], *whole;
+	int fd, after;
+
+	if (emulator != NULL && strcmp(emulator, "qemu-i386") == 0) {
+		skip("orientation", "qemu-i386 hangs the child of a fork in a dynamically "
+		    "linked program (a bare fork and waitpid program included)");
+		return;
+	}
+	if ((fd = mkstemp(path)) < 0)
+		setup_failed("no temporary file");
+	close(fd);
+	program_invocation_short_name = "prog";
+	after = oriented_child(path, orientation_cases[i].mode_before, 1, got);
+	if (after >= 0 && !orientation_cases[i].whole_line)
+		oriented_child(path, orientation_cases[i].mode_before, 0, want);
+	unlink(path);
+	if (after < 0) {
+		skip(orientation_cases[i].what, "the C library's freopen keeps the orientation "
+		    "of the stream's earlier use (each case alone gives a fresh stream)");
+		return;
+	}
+	snprintf(what, sizeof(what), "%s: the orientation afterwards", orientation_cases[i].what);
+	check(what, orientation_cases[i].mode_after, signs[after]);
+	whole = line("prog", "m", ENOENT);
+	snprintf(what, sizeof(what), "%s: what was written", orientation_cases[i].what);
+	check(what, orientation_cases[i].whole_line ? whole : want, got);
+	free(whole);
+}
+
+/* A failing stream stops no step, and the next line is whole. */
 static void
 stream_fault(size_t i)
 {
@@ -274,10 +306,8 @@ stream_fault(size_t i)
 	program_invocation_short_name = "prog";
 	capture_start();
 	saved = dup(2);
-	if (c->start(&fault) != 0) {
-		printf("FAIL: %s: the fault could not be set up\n", c->what);
-		exit(1);
-	}
+	if (c->start(&fault) != 0)
+		setup_failed("the fault could not be set up");
 	made[0] = '\0';
 	recording = 1;
 	warn_through(vwarnc, EIO, "lost %s", "message");
@@ -287,18 +317,61 @@ stream_fault(size_t i)
 	dup2(saved, 2);
 	close(saved);
 	clearerr(stderr);
-	snprintf(what, sizeof(what), "stream fault %s: every step is attempted", c->what);
+	snprintf(what, sizeof(what), "%s: every step is attempted", c->what);
 	check(what, "fprintf failed, vfprintf failed, fwrite failed, fprintf failed, "
 	    "fprintf failed, fprintf failed", made);
 
 	warn_through(vwarnc, ENOENT, "kept %d", 7);
 	got = capture_bytes(NULL);
 	want = line("prog", "kept 7", ENOENT);
-	snprintf(what, sizeof(what), "stream fault %s: the next line is whole", c->what);
+	snprintf(what, sizeof(what), "%s: the next line is whole", c->what);
 	check(what, want, got);
 	free(want);
 	free(got);
 	signal(SIGPIPE, old_pipe);
+}
+
+#if defined(__GLIBC__)
+/* What a stream whose every write fails was offered, piece after piece. */
+static char offered[256];
+
+static ssize_t
+failing_write(void *cookie, const char *buf, size_t size)
+{
+	size_t used = strlen(offered);
+
+	(void)cookie;
+	snprintf(offered + used, sizeof(offered) - used, "%s%.*s", used ? "|" : "", (int)size, buf);
+	errno = EIO;
+	return 0;	/* a cookie stream's way of saying that nothing was written */
+}
+#endif
+
+/* An unbuffered stream whose writes fail is still offered each piece, in order. */
+static void
+every_piece_offered(size_t unused)
+{
+	(void)unused;
+#if defined(__GLIBC__)
+	cookie_io_functions_t io = {NULL, failing_write, NULL, NULL};
+	FILE *failing = fopencookie(NULL, "w", io), *real = stderr;
+	char want[256];
+
+	if (failing == NULL)
+		setup_failed("no cookie stream");
+	setvbuf(failing, NULL, _IONBF, 0);
+	program_invocation_short_name = "prog";
+	offered[0] = '\0';
+	stderr = failing;
+	warn_through(vwarnc, EPERM, "msg %d", 1);
+	stderr = real;
+	fclose(failing);
+	snprintf(want, sizeof(want), "prog: |msg 1|: |%s\n", strerror(EPERM));
+	check("the pieces offered to a failing stream", want, offered);
+#else
+	skip("the pieces offered", "stderr cannot be pointed at another stream here "
+	    "(the C library's stderr is a constant)");
+#endif
 }
 
 static void
@@ -309,7 +382,7 @@ long_message(size_t unused)
 
 	(void)unused;
 	if (message == NULL)
-		exit(1);
+		setup_failed("out of memory");
 	for (i = 0; i < size; i++)
 		message[i] = i % 4099 == 0 ? (char)('a' + i % 26) : 'x';
 	message[size] = '\0';
@@ -318,13 +391,9 @@ long_message(size_t unused)
 	warn_through(vwarnc, E2BIG, "%s", message);
 	got = capture_bytes(NULL);
 	want = line("prog", message, E2BIG);
-	checks++;
-	if (strcmp(want, got) == 0) {
-		printf("ok: a 6 MiB message arrives whole\n");
-	} else {
-		failures++;
-		printf("FAIL: a 6 MiB message arrives whole: the line was cut or changed\n");
-	}
+	/* Not printed whole: the verdict alone. */
+	check("a 6 MiB message arrives whole", "whole", strcmp(want, got) == 0 ? "whole" :
+	    "cut or changed");
 	free(message);
 	free(want);
 	free(got);
@@ -396,77 +465,227 @@ threads_lose_and_mangle_nothing(size_t unused)
 	    "32000 32000 32000 32000", bad);
 }
 
+/*
+ * A cleanup attribute, not pthread_cleanup_push: it runs only when the
+ * unwinder walks the thread's frames, the routine's among them (the
+ * program is compiled -fexceptions).  Where a frame cannot be unwound,
+ * the C library's fallback ends the thread all the same, with
+ * PTHREAD_CANCELED, but this handler does not run.
+ */
+static void
+cleanup(int **ran)
+{
+	**ran = 1;
+}
+
+static void *
+blocked_warner(void *ran)
+{
+	__attribute__((cleanup(cleanup))) int *handler = ran;
+
+	for (;;)
+		warn_through(vwarnc, EPERM, "%s", "filling the pipe");
+	return NULL;
+}
+
+/* A thread cancelled while its warning blocks on a full pipe unwinds through the routine. */
+static void
+cancelled_while_blocked(size_t unused)
+{
+	void *result = NULL;
+	pthread_t thread;
+	int p[2], saved, ran = 0;
+	char reason[128];
+
+	(void)unused;
+	if (emulator != NULL) {
+		snprintf(reason, sizeof(reason), "%s cannot cancel a thread blocked in a system call",
+		    emulator);
+		skip("cancelled while blocked", reason);
+		return;
+	}
+#if defined(__GLIBC__)
+	if (pipe(p) != 0 || (saved = dup(2)) < 0 || dup2(p[1], 2) != 2)
+		setup_failed("no pipe on fd 2");
+	if (pthread_create(&thread, NULL, blocked_warner, &ran) != 0)
+		setup_failed("pthread_create failed");
+	usleep(100 * 1000);	/* long enough to fill the pipe and block */
+	pthread_cancel(thread);
+	pthread_join(thread, &result);
+	dup2(saved, 2);
+	close(saved);
+	close(p[0]);
+	close(p[1]);
+	clearerr(stderr);
+	check("the join gives", "PTHREAD_CANCELED", result == PTHREAD_CANCELED ?
+	    "PTHREAD_CANCELED" : "another value");
+	check("the cleanup handler on the thread's frame", "ran", ran ? "ran" : "did not run");
+#else
+	(void)blocked_warner, (void)thread, (void)p, (void)saved, (void)ran, (void)result;
+	skip("cancelled while blocked", "only glibc's stdio calls are known here to be "
+	    "cancellation points (musl's are not)");
+#endif
+}
+
+/*
+ *   c_runner --loop bare|routine
+ *
+ * A thread that loops on one warning a call, into /dev/null, with a
+ * cleanup handler on its frame.  Once its first call has returned, it
+ * waits, in no system call, until it has been cancelled; then it goes
+ * on, and its next cancellation point acts on the request.  Those
+ * points lie inside the output calls only, so with "routine" the
+ * handler can only run if the unwinding went through the routine's
+ * frame.  The request never meets the thread inside a system call:
+ * under qemu-user, the signal that would then carry it is not always
+ * unwound through.  "bare" is the same loop with a plain fprintf in
+ * place of the routine: it shows what the emulator can do without the
+ * routine.  Exits 0 when the join gives PTHREAD_CANCELED and the
+ * handler ran.  cancel_test.sh runs both, each with a time limit.
+ */
+static atomic_bool started, cancelled;
+static int loop_on_routine;
+
+static void
+warn_once(void)
+{
+	if (loop_on_routine)
+		warn_through(vwarnc, EPERM, "%s", "looping");
+	else
+		fprintf(stderr, "%s: %s: %s\n", "prog", "looping", strerror(EPERM));
+}
+
+static void *
+looping_warner(void *ran)
+{
+	__attribute__((cleanup(cleanup))) int *handler = ran;
+
+	warn_once();
+	atomic_store(&started, 1);
+	while (!atomic_load(&cancelled))
+		sched_yield();
+	for (;;)
+		warn_once();
+	return NULL;
+}
+
+static int
+cancel_loop(const char *mode)
+{
+	FILE *report = fdopen(dup(2), "w");
+	int null = open("/dev/null", O_WRONLY), ran = 0;
+	struct timespec deadline;
+	void *result = NULL;
+	pthread_t thread;
+
+	loop_on_routine = strcmp(mode, "routine") == 0;
+	/* Reports go to the real fd 2; the warnings go to /dev/null. */
+	if (report == NULL || null == -1 || dup2(null, 2) == -1) {
+		perror("c_runner: /dev/null");
+		return 1;
+	}
+	if (pthread_create(&thread, NULL, looping_warner, &ran) != 0) {
+		fprintf(report, "c_runner: pthread_create failed\n");
+		return 1;
+	}
+	/* Cancel it between calls, never before its first one. */
+	while (!atomic_load(&started))
+		sched_yield();
+	pthread_cancel(thread);
+	atomic_store(&cancelled, 1);
+	/* A thread that no cancellation point stops loops for ever. */
+	clock_gettime(CLOCK_REALTIME, &deadline);
+	deadline.tv_sec += 10;
+	if (pthread_timedjoin_np(thread, &result, &deadline) != 0) {
+		fprintf(report, "%s: not cancelled in 10 s\n", mode);
+		fflush(report);
+		_exit(3);
+	}
+	fprintf(report, "%s: join gave %s; the cleanup handler %s\n", mode,
+	    result == PTHREAD_CANCELED ? "PTHREAD_CANCELED" : "another value",
+	    ran ? "ran" : "did not run");
+	return result == PTHREAD_CANCELED && ran ? 0 : 1;
+}
+
 /* Each case: a row of a table, or a case of its own; named GROUP.ROW. */
-struct runner_case {
+static struct {
 	char name[96];
 	void (*run)(size_t);
 	size_t row;
-};
-
-static struct runner_case cases[64];
+} cases[64];
 static size_t ncases;
 
-/* GROUP, then ".", then WHAT with each run of other than letters and digits as "_". */
-static void
+void
 add_case(const char *group, const char *what, void (*run)(size_t), size_t row)
 {
-	struct runner_case *c = &cases[ncases++];
-	size_t at = (size_t)snprintf(c->name, sizeof(c->name), "%s", group);
+	size_t at, start;
 	int gap = 1;
 
-	for (; what != NULL && *what != '\0' && at + 2 < sizeof(c->name); what++) {
+	if (ncases == sizeof(cases) / sizeof(cases[0]))
+		setup_failed("more cases than the table holds");
+	at = start = (size_t)snprintf(cases[ncases].name, sizeof(cases[ncases].name), "%s", group);
+	for (; what != NULL && *what != '\0' && at + 2 < sizeof(cases[ncases].name); what++) {
 		if (!isalnum((unsigned char)*what)) {
 			gap = 1;
 			continue;
 		}
 		if (gap) {
-			c->name[at] = at == strlen(group) ? '.' : '_';
+			cases[ncases].name[at] = at == start ? '.' : '_';
 			at++;
 		}
-		c->name[at++] = *what;
+		cases[ncases].name[at++] = *what;
 		gap = 0;
 	}
-	c->name[at] = '\0';
-	c->run = run;
-	c->row = row;
+	cases[ncases].name[at] = '\0';
+	cases[ncases].run = run;
+	cases[ncases].row = row;
+	ncases++;
 }
 
 /*
  *	c_runner		every case, then a count
  *	c_runner --list		the cases' names
  *	c_runner NAME		one case
+ *	c_runner --loop MODE	the cancelled loop, above
  * Exits 1 if a check failed, 77 if one was skipped and none failed.
  */
 int
 main(int argc, char *argv[])
 {
+	int list = argc == 2 && strcmp(argv[1], "--list") == 0, ran = 0;
 	size_t i;
-	int ran = 0;
 
 	emulator = getenv("VWARNC_EMULATOR");
-	for (i = 0; i < sizeof(line_cases) / sizeof(line_cases[0]); i++)
-		add_case("line", line_cases[i].what, line_through_both_names, i);
-	for (i = 0; i < sizeof(call_cases) / sizeof(call_cases[0]); i++)
-		add_case("calls", call_cases[i].what, calls_in_order, i);
-	add_case("va_list", NULL, va_list_left_as_vfprintf_leaves_it, 0);
-	for (i = 0; i < sizeof(fault_cases) / sizeof(fault_cases[0]); i++)
-		add_case("stream_fault", fault_cases[i].what, stream_fault, i);
-	add_case("long_message", NULL, long_message, 0);
-	add_case("threads", NULL, threads_lose_and_mangle_nothing, 0);
-
+	if (argc == 3 && strcmp(argv[1], "--loop") == 0 &&
+	    (strcmp(argv[2], "bare") == 0 || strcmp(argv[2], "routine") == 0))
+		return cancel_loop(argv[2]);
 	if (argc > 2) {
-		fprintf(stderr, "usage: c_runner [--list | NAME]\n");
+		fprintf(stderr, "usage: c_runner [--list | NAME | --loop bare|routine]\n");
 		return 2;
 	}
+	for (i = 0; i < sizeof(line_cases) / sizeof(line_cases[0]); i++)
+		add_case("line", line_cases[i].what, line_through_both_names, i);
+	add_case("line", "known text", known_text, 0);
+	add_case("name", "looked up anew", name_looked_up_anew, 0);
+	for (i = 0; i < sizeof(orientation_cases) / sizeof(orientation_cases[0]); i++)
+		add_case("orientation", orientation_cases[i].what, orientation, i);
+	add_calls_cases();
+	for (i = 0; i < sizeof(fault_cases) / sizeof(fault_cases[0]); i++)
+		add_case("stream_fault", fault_cases[i].what, stream_fault, i);
+	add_case("stream_fault", "every piece offered", every_piece_offered, 0);
+	add_case("long_message", NULL, long_message, 0);
+	add_case("threads", NULL, threads_lose_and_mangle_nothing, 0);
+	add_case("cancel", "blocked in a write", cancelled_while_blocked, 0);
+
 	for (i = 0; i < ncases; i++) {
-		if (argc == 2 && strcmp(argv[1], "--list") == 0) {
+		if (list) {
 			printf("%s\n", cases[i].name);
 		} else if (argc == 1 || strcmp(argv[1], cases[i].name) == 0) {
 			cases[i].run(cases[i].row);
 			ran++;
 		}
 	}
-	if (argc == 2 && strcmp(argv[1], "--list") == 0)
+	if (list)
 		return 0;
 	if (ran == 0) {
 		fprintf(stderr, "c_runner: no case %s (--list names them)\n", argv[1]);

@@ -5,7 +5,7 @@
 # through it; first the same loop without the routine shows that such a
 # thread can be cancelled here at all.
 #
-#   cancel_test.sh LIMIT WHERE PROGRAM [EMULATOR...]
+#   cancel_test.sh LIMIT WHERE C_RUNNER [EMULATOR...]
 #
 # LIMIT is the seconds that each run may take.  WHERE names what may keep
 # the bare loop from passing, the emulator; "" where the bare loop must
@@ -17,9 +17,9 @@ shift 3
 launcher=("$@")
 . "$(dirname "$0")/../common/check.sh"
 
-run() {	# run MODE: what the program printed, or how it ended
+run() {	# run MODE (c_runner --loop MODE): what the program printed, or how it ended
 	local out rc
-	out=$(timeout "$limit" "${launcher[@]}" "$prog" "$1" 2>&1)
+	out=$(timeout "$limit" "${launcher[@]}" "$prog" --loop "$1" 2>&1)
 	rc=$?
 	echo "$out" >&2
 	case $rc in

@@ -3,4 +3,4 @@
 /* SPDX-License-Identifier: MIT */
 #include <stdio.h>
 
-extern "C" const size_t vwarnc_target_file_size = sizeof(FILE);
+const size_t vwarnc_target_file_size = sizeof(FILE);
