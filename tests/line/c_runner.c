@@ -647,7 +647,8 @@ add_case(const char *group, const char *what, void (*run)(size_t), size_t row)
  *	c_runner --list		the cases' names
  *	c_runner NAME		one case
  *	c_runner --loop MODE	the cancelled loop, above
- * Exits 1 if a check failed, 77 if one was skipped and none failed.
+ * Exits 1 if a check failed.  A case skipped alone exits 77; among all,
+ * a skipped case is named and counted, and the others' verdict stands.
  */
 int
 main(int argc, char *argv[])
@@ -692,5 +693,5 @@ main(int argc, char *argv[])
 		return 2;
 	}
 	printf("%d passed, %d failed, %d skipped\n", checks - failures, failures, skips);
-	return failures != 0 ? 1 : skips != 0 ? 77 : 0;
+	return failures != 0 ? 1 : skips != 0 && argc == 2 ? 77 : 0;
 }
