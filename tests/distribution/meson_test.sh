@@ -42,8 +42,11 @@ check "meson test: the C runner and the object, archive and shared library check
     "$status $(sed -n 's/^ *[0-9]*\/[0-9]* \([a-z_]*\) *\([A-Z]*\) .*/\1 \2/p' "$work/test.log" |
 	sort | tr '\n' '|')"
 [ $status -eq 0 ] || tail -60 "$work/test.log"
-check "a build with nothing changed has no work to do" "ninja: no work to do." \
-    "$(ninja -C "$work/lib" -n | tail -1)"
+# Run, not dry-run: git commands elsewhere in the checkout may rewrite
+# .git/index, after which the revision step runs again and, its output
+# the same, ninja's restat leaves everything after it alone.
+check "a build with nothing changed compiles and links nothing" "" \
+    "$(ninja -C "$work/lib" | grep -E 'Compiling|Linking')"
 if [ -z "$cross" ]; then
 	# meson devenv runs the host's programs: natively only.
 	check "meson devenv: pkg-config finds the uninstalled library" "$("$src/scripts/version.sh")" \
