@@ -275,12 +275,13 @@ in_order(const struct object *object, size_t row)
 
 /* The code is handed on as it came, whatever errno holds. */
 static void
-code_unchanged(const struct object *object)
+code_unchanged(const struct object *object, size_t unused)
 {
 	static const int codes[] = {0, -1, EPERM, 99999, INT32_MIN, INT32_MAX};
 	char what[64], want[256];
 	size_t i;
 
+	(void)unused;
 	for (i = 0; i < sizeof(codes) / sizeof(codes[0]); i++) {
 		calls_start(object);
 		errno = codes[i] == EPERM ? ENOENT : EPERM;
@@ -294,10 +295,11 @@ code_unchanged(const struct object *object)
 
 /* errno is neither set by the routine nor restored after its output calls. */
 static void
-errno_left_alone(const struct object *object)
+errno_left_alone(const struct object *object, size_t unused)
 {
 	char want[16], got[16];
 
+	(void)unused;
 	calls_start(object);
 	errno = EDOM;
 	warn_through(object->public_name, ENOENT, "m");
@@ -341,10 +343,11 @@ next_after(warn_routine *routine, const char *fmt, ...)
  * it: reading it here is a deliberate probe of the ABI.
  */
 static void
-argument_list(const struct object *object)
+argument_list(const struct object *object, size_t unused)
 {
 	char want[16], got[16];
 
+	(void)unused;
 	calls_start(object);
 	warn_observer = NULL;
 	snprintf(want, sizeof(want), "%d", next_after(NULL, "%d", 1, 2));
@@ -358,34 +361,41 @@ argument_list(const struct object *object)
 
 enum { order_rows = sizeof(order_cases) / sizeof(order_cases[0]) };
 
-/* ROW: an object's order rows, then its code, errno and argument list cases. */
-static void
-run(size_t row)
-{
-	const struct object *object = &objects[row / (order_rows + 3)];
-	size_t i = row % (order_rows + 3);
+/* Each case: a check of one object, with its row. */
+static struct {
+	const struct object *object;
+	void (*check)(const struct object *, size_t);
+	size_t row;
+} calls_cases[2 * (order_rows + 3)];
+static size_t ncalls;
 
-	if (i < order_rows)
-		in_order(object, i);
-	else if (i == order_rows)
-		code_unchanged(object);
-	else if (i == order_rows + 1)
-		errno_left_alone(object);
-	else
-		argument_list(object);
+static void
+run(size_t i)
+{
+	calls_cases[i].check(calls_cases[i].object, calls_cases[i].row);
 	warn_observer = NULL;
+}
+
+static void
+add(const struct object *object, const char *what,
+    void (*check)(const struct object *, size_t), size_t row)
+{
+	calls_cases[ncalls].object = object;
+	calls_cases[ncalls].check = check;
+	calls_cases[ncalls].row = row;
+	add_case(object->group, what, run, ncalls++);
 }
 
 void
 add_calls_cases(void)
 {
-	size_t o, i, row = 0;
+	size_t o, i;
 
 	for (o = 0; o < sizeof(objects) / sizeof(objects[0]); o++) {
 		for (i = 0; i < order_rows; i++)
-			add_case(objects[o].group, order_cases[i].what, run, row++);
-		add_case(objects[o].group, "code unchanged", run, row++);
-		add_case(objects[o].group, "errno left alone", run, row++);
-		add_case(objects[o].group, "argument list", run, row++);
+			add(&objects[o], order_cases[i].what, in_order, i);
+		add(&objects[o], "code unchanged", code_unchanged, 0);
+		add(&objects[o], "errno left alone", errno_left_alone, 0);
+		add(&objects[o], "argument list", argument_list, 0);
 	}
 }
