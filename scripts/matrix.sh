@@ -76,7 +76,7 @@ writable build || exit 1
 scripts/setup.sh matrix || exit 1
 width=6
 for name in "${chosen[@]}"; do
-	[ ${#name} -le $width ] || width=${#name}
+	[ "${#name}" -le "$width" ] || width=${#name}
 done
 rows=() skips=() status=0
 row() {	# row NAME WORD ORDER VA_LIST TESTS CODE

@@ -127,7 +127,7 @@ check "uid 4242 has no name here" "" "$(getent passwd 4242)"
     sh -c 'cmake -S . -B redhat-linux-build -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_SHARED_LIBS=ON \
 	    -DCMAKE_INSTALL_LIBDIR=lib64 -DVWARNC_REQUIRE_ALL_TESTS=ON &&
 	cmake --build redhat-linux-build -j "$(nproc)" &&
-	ctest --test-dir redhat-linux-build -j "$(nproc)" --output-on-failure') >"$work/fedora.log" 2>&1
+	ctest --test-dir redhat-linux-build -j "$(nproc)" --output-on-failure --no-tests=error') >"$work/fedora.log" 2>&1
 status=$?
 [ $status -eq 0 ] || grep -E '\((Failed|Timeout)\)' "$work/fedora.log"
 check "Fedora's flags, in redhat-linux-build, by uid 4242: $(grep 'tests passed' "$work/fedora.log")" 0 $status

@@ -30,7 +30,7 @@ for config in Release Debug; do
 	cmake --build "$bin" --config $config -j "$(nproc)" >>"$work/clang.log" 2>&1
 	check "clang, Ninja Multi-Config, under \"dir with blanks\": $config builds" 0 $?
 done
-ctest --test-dir "$bin" -C Release -j "$(nproc)" --output-on-failure >"$work/ctest.log" 2>&1
+ctest --test-dir "$bin" -C Release -j "$(nproc)" --output-on-failure --no-tests=error >"$work/ctest.log" 2>&1
 status=$?
 [ $status -eq 0 ] || grep -E '\((Failed|Timeout)\)' "$work/ctest.log"
 check "clang, Ninja Multi-Config, under \"dir with blanks\", Release: $(grep -E 'tests passed' "$work/ctest.log")" 0 $status
