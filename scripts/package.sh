@@ -51,8 +51,12 @@ esac
 debs=("$out"/libvwarnc1_"$version"_*.deb "$out"/libvwarnc-dev_"$version"_*.deb)
 echo "== lintian"
 # At its most pedantic, no tag at all; the one deliberate tag is
-# overridden in debian/, with the reason.
-tags=$(lintian --pedantic -I --fail-on error,warning,info,pedantic "${debs[@]}" 2>&1)
+# overridden in debian/, with the reason.  The packages are the
+# project's own, not uploaded to Debian: no bug of an intent to package
+# is there for the first revision to close.  Not an override: from the
+# second release on it would be an unused one.
+tags=$(lintian --pedantic -I --fail-on error,warning,info,pedantic \
+    --suppress-tags initial-upload-closes-no-bugs "${debs[@]}" 2>&1)
 lint=$?
 tags=$(grep -v '^running with root privileges' <<<"$tags")
 if [ $lint -eq 0 ] && [ -z "$tags" ]; then

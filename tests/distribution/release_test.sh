@@ -163,8 +163,13 @@ meson setup -Dtests=disabled "$work/bump-meson" "$bump" >"$work/bump-meson.log" 
     tail -20 "$work/bump-meson.log"
 check "after the three edits: Meson's version is $next" "$next" \
     "$(meson introspect --projectinfo "$work/bump-meson" | python3 -c 'import json,sys; print(json.load(sys.stdin)["version"])')"
-package "$bump" 022 || exit 1
+# The packages as a release makes them, lintian at its most pedantic
+# included.
+(cd "$bump" && DEB_BUILD_OPTIONS=nocheck scripts/package.sh) >"$work/bump-package.log" 2>&1
+status=$?
+[ $status -eq 0 ] || tail -30 "$work/bump-package.log"
+check "after the three edits: scripts/package.sh builds the packages, lintian has no tag" 0 $status
 check "after the three edits: the package holds libvwarnc.so.$next" 1 \
-    "$(dpkg-deb -c "$(ls "$bump"/../debs/libvwarnc1_"$next"-1_*.deb)" | grep -c "/libvwarnc\.so\.$next\$")"
+    "$(dpkg-deb -c "$(ls "$bump"/build/deb/libvwarnc1_"$next"-1_*.deb)" | grep -c "/libvwarnc\.so\.$next\$")"
 
 finish
