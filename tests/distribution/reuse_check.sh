@@ -7,13 +7,19 @@
 set -u
 reuse=$1 src=$2
 . "$(dirname "$0")/../common/check.sh"
-# Without history reuse reads every file in the folder, a build folder
-# too; licence_check checks a release's own files there.
-if ! in_checkout "$src"; then
-	skip "reuse lint" "$src is not the top of a checkout of its own"
+# reuse reads every file of a folder that git does not ignore, a build
+# folder of any name inside the checkout too: it lints a copy of the
+# project's own files, from git or from a release's list of them.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+if ! files=$(project_files "$src"); then
+	skip "reuse lint" "$src is neither the top of a checkout of its own nor a release's tree"
 	finish
 fi
-if out=$("$reuse" --root "$src" lint 2>&1); then
+while read -r f; do
+	[ -e "$src/$f" ] && printf '%s\n' "$f"
+done <<<"$files" | tar -C "$src" -cf - -T - | tar -C "$work" -xf - || exit 1
+if out=$("$reuse" --root "$work" lint 2>&1); then
 	check "reuse lint: compliant" compliant compliant
 else
 	check "reuse lint: compliant" compliant "$(printf '%s\n' "$out" | grep -v '^$' | tail -15)"
