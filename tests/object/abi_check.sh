@@ -9,7 +9,10 @@
 # and -c compares.
 #
 #   abi_check.sh ABIDIFF ABIDW BASELINE LIBRARY
-#   abi_check.sh -w|-c ABIDW BASELINE LIBRARY
+#   abi_check.sh -w|-c ABIDW BASELINE LIBRARY [SKIP_REASON]
+#
+# A SKIP_REASON that is not empty skips -c with it: the build sets it for
+# a configuration whose description cannot be the baseline's.
 set -u
 # No corpus or build paths, no line numbers: the same library is
 # described the same way from any checkout.
@@ -22,6 +25,10 @@ case ${1:-} in
 	exit ;;
 -c)
 	. "$(dirname "$0")/../common/check.sh"
+	if [ -n "${5:-}" ]; then
+		skip "the baseline, byte for byte" "$5"
+		finish
+	fi
 	check "the baseline is abidw's description of the library, byte for byte" "" \
 	    "$(describe "$2" "$4" | cmp - "$3" 2>&1)"
 	finish ;;
