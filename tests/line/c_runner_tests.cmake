@@ -21,9 +21,15 @@ endif()
 string(REGEX REPLACE "\n$" "" cases "${cases}")
 string(REPLACE "\n" ";" cases "${cases}")
 foreach(case IN LISTS cases)
+  # The calls of the object built against the target library's headers
+  # are the target model's cases.
+  set(label line)
+  if(case MATCHES "^target_calls\\.")
+    set(label target)
+  endif()
   add_test(c_runner.${case} ${C_RUNNER_LAUNCHER} "${C_RUNNER}" ${case})
   set_tests_properties(c_runner.${case} PROPERTIES
-    SKIP_RETURN_CODE 77 LABELS line TIMEOUT ${C_RUNNER_TIMEOUT})
+    SKIP_RETURN_CODE 77 LABELS ${label} TIMEOUT ${C_RUNNER_TIMEOUT})
   if(C_RUNNER_ENVIRONMENT)
     set_tests_properties(c_runner.${case} PROPERTIES ENVIRONMENT "${C_RUNNER_ENVIRONMENT}")
   endif()

@@ -6,7 +6,7 @@
 # runtime comes in a package of its own.  Included from ../CMakeLists.txt.
 find_program(CLANGXX clang++)
 if(VWARNC_COVERAGE)
-  vwarnc_not_run(fuzz_run "clang cannot link the module's objects that gcc instrumented for gcov")
+  vwarnc_test(fuzz_run SKIP "clang cannot link the module's objects that gcc instrumented for gcov")
   return()
 endif()
 set(fuzz_flags -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
@@ -36,10 +36,10 @@ if(CLANGXX AND VWARNC_FUZZER_LINKS)
     COMMENT "Building the fuzz target with clang"
     VERBATIM)
   add_custom_target(vwarnc_fuzz_target ALL DEPENDS ${fuzz_dir}/vwarnc_fuzz)
-  add_test(NAME fuzz_run
+  # The run ends itself after 120 s of fuzzing, found or not.
+  vwarnc_test(fuzz_run LABELS slow LIMIT 600
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/fuzz_run.sh ${fuzz_dir}/vwarnc_fuzz
             ${CMAKE_CURRENT_LIST_DIR}/corpus)
-  set_tests_properties(fuzz_run PROPERTIES TIMEOUT 300)
 elseif(CLANGXX)
   vwarnc_tool_missing("clang's libFuzzer runtime" libclang-rt-dev fuzz_run)
 else()
