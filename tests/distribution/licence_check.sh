@@ -1,8 +1,9 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-# licence_check.sh: the licence is the MIT licence, word for word, the
-# Debian copyright file says the same, and every source file names it.
+# licence_check.sh: the licence is the MIT licence, word for word, and
+# the Debian copyright file says the same.  That every file names it is
+# reuse lint's to say (reuse_check).
 #
 #   licence_check.sh SOURCE_DIR
 set -u
@@ -33,37 +34,5 @@ check "debian/copyright's MIT text is LICENSE's" \
     "$(sed -n '5,$p' "$src/LICENSE" | words)" \
     "$(awk 'prev == "" && $0 == "License: MIT" { on = 1; prev = $0; next }
 	on && /^ / { sub(/^ \.?/, ""); print; next } { on = 0; prev = $0 }' "$copyright" | words)"
-
-# Every file of the project's own carries its copyright and licence in a
-# comment of its own kind among its first lines, or is named in
-# .reuse/dep5, as REUSE reads them.  The tag is split so that REUSE
-# does not read this script's patterns as its licence.
-tag=SPDX
-if ! files=$(project_files "$src"); then
-	skip "every file names its copyright and licence" \
-	    "$src is neither the top of a checkout nor a release's tree (no build-aux/manifest.txt)"
-	finish
-fi
-if ! in_checkout "$src"; then
-	check "every file that the release lists is in the tree" "" \
-	    "$(cd "$src" && while read -r f; do [ -e "$f" ] || printf '%s ' "$f"; done <<<"$files")"
-fi
-# dep5's Files fields, whose continuation lines start with a blank; its
-# * matches a slash too, as bash's == does.
-read -ra globs <<<"$(sed -n '/^Files:/,/^[^ F]/{/^Files:/s/^Files://p;/^ /p}' "$src/.reuse/dep5" | tr '\n' ' ')"
-check ".reuse/dep5 names files" yes "$([ ${#globs[@]} -gt 0 ] && echo yes || echo no)"
-comment='(# |/\* |\.\\" )'
-missing=$(cd "$src" && while read -r f; do
-	# The licence texts and REUSE's own folder, which REUSE does not read.
-	case $f in LICENSE|LICENSES/*|.reuse/*) continue ;; esac
-	for glob in "${globs[@]}"; do
-		# shellcheck disable=SC2053 # the glob is meant to match
-		[[ $f == $glob ]] && continue 2
-	done
-	head -4 "$f" | grep -qxE "${comment}$tag-FileCopyrightText: 2026 the vwarnc authors( \*/)?" &&
-	    head -4 "$f" | grep -qxE "${comment}$tag-License-Identifier: MIT( \*/)?" ||
-	    printf '%s ' "$f"
-done <<<"$files")
-check "every file not in .reuse/dep5 carries its copyright and MIT licence lines" "" "$missing"
 
 finish

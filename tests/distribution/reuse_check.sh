@@ -19,9 +19,4 @@ fi
 while read -r f; do
 	[ -e "$src/$f" ] && printf '%s\n' "$f"
 done <<<"$files" | tar -C "$src" -cf - -T - | tar -C "$work" -xf - || exit 1
-if out=$("$reuse" --root "$work" lint 2>&1); then
-	check "reuse lint: compliant" compliant compliant
-else
-	check "reuse lint: compliant" compliant "$(printf '%s\n' "$out" | grep -v '^$' | tail -15)"
-fi
-finish
+"$reuse" --root "$work" lint

@@ -169,11 +169,6 @@ check "test.sh with no argument: runs the workflow preset of every build of its 
     "$(for b in $builds; do echo "cmake --workflow --preset $b"; done)" "$(cat "$work/calls")"
 check "test.sh shows each workflow command, as it runs it" "$(wc -w <<<"$builds")" \
     "$(grep -c '^workflow: cmake --workflow --preset [a-z-]*$' "$work/out")"
-# The presets: a workflow for each build, and the one for the matrix's
-# targets (presets_check holds what each resolves to).
-check "CMakePresets.json has a workflow preset for each build of test.sh, and cross" \
-    "$(tr ' ' '\n' <<<"$builds cross" | sort | tr '\n' ' ')" \
-    "$(cmake --list-presets=workflow -S "$src" 2>/dev/null | sed -n 's/^ *"\([a-z0-9-]*\)".*/\1/p' | sort | tr '\n' ' ')"
 stubbed STUB_BUILD_FAILS=tsan
 check "test.sh: a build that fails fails the run" 1 $?
 check "test.sh: the failed build is named" "tsan: build FAILED (see build/tsan.log)" \

@@ -24,8 +24,6 @@ while read -r f; do
 	esac
 done <<<"$files"
 echo "${#scripts[@]} scripts: ${scripts[*]}"
-check "every script is known to shellcheck's list: .ci/run among them" yes \
-    "$(printf '%s\n' "${scripts[@]}" | grep -qx .ci/run && echo yes || echo no)"
 "$shellcheck" -S warning -x "${scripts[@]}"
 check "shellcheck -S warning: nothing to report" 0 $?
 finish

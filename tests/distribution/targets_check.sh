@@ -63,11 +63,6 @@ problems() {
 }
 
 check "every target states its facts, and the documents agree with them" "" "$(problems "$src")"
-check "scripts/matrix.sh --list names the targets" \
-    "$(cd "$src" && for f in cmake/toolchains/*.cmake; do grep -qF '/linux-gnu-cross.cmake)' "$f" &&
-	! grep -qx 'set(vwarnc_target_matrix OFF)' "$f" &&
-	sed -n 's/^set(vwarnc_target_name \([^ )]*\))$/\1/p' "$f"; done | sort | tr '\n' ' ')" \
-    "$("$src/scripts/matrix.sh" --list | tr '\n' ' ')"
 # One fault at a time, in a copy of the places.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

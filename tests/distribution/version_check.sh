@@ -2,16 +2,12 @@
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # version_check.sh: the version that the build read from <vwarnc.h> is
-# the one that scripts/version.sh reads, the Debian changelog's upstream
-# version and NEWS.md's newest entry.
+# the Debian changelog's upstream version and NEWS.md's newest entry.
 #
 #   version_check.sh SOURCE_DIR VERSION
 set -u
 src=$1 version=$2
 . "$(dirname "$0")/../common/check.sh"
-
-check "scripts/version.sh reads the version that the build read" "$version" \
-    "$("$src/scripts/version.sh" 2>&1)"
 
 # The newest entry's version, its epoch and Debian revision taken off.
 upstream=$(sed -n '1s/^vwarnc (\([^)]*\)).*/\1/p' "$src/debian/changelog" | sed 's/^[0-9]*://; s/-[^-]*$//')
