@@ -120,6 +120,20 @@ for cxx_too in $cxx_choices; do
 	done
 done
 
+# The install after a distribution's policy removed the archive, or with
+# one kind alone.
+if [ -z "$toolchain" ]; then
+	has=both
+	[ "$static" = ON ] || has=shared
+	[ "$shared" = ON ] || has=static
+	bash "$(dirname "$0")/kind_removed_check.sh" "$cmake" "$cc" "$src" "$prefix" "$has" \
+	    >"$work/kind.log" 2>&1
+	status=$?
+	[ $status -eq 0 ] || grep -A2 '^FAIL' "$work/kind.log"
+	check "the CMake package with the $([ $has = both ] && echo "archive removed" || echo "$has library alone"): $(grep -c '^ok: ' "$work/kind.log") checks" \
+	    0 $status
+fi
+
 # What the package refuses: another major version, a component it lacks.
 mkdir "$work/probe"
 printf 'cmake_minimum_required(VERSION 3.25)\nproject(probe NONE)\nfind_package(vwarnc ${WANT} CONFIG REQUIRED ${ALSO})\n' \

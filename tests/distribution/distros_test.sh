@@ -100,15 +100,22 @@ check "-a powerpc: the shared library is 32-bit big-endian PowerPC" "ELF32 big P
 	awk -F: '/Class:/ { gsub(/ /, "", $2); c = $2 } /Data:/ { d = ($2 ~ /big/) ? "big" : "little" }
 	    /Machine:/ { sub(/^ */, "", $2); m = $2 } END { print c, d, m }')"
 
-# Ubuntu's default flags, link-time optimization among them.
-dpkg-source -x "$dsc" "$work/ubuntu" >/dev/null || exit 1
-(cd "$work/ubuntu" && DEB_CFLAGS_APPEND="-flto=auto -ffat-lto-objects" \
-    DEB_CXXFLAGS_APPEND="-flto=auto -ffat-lto-objects" DEB_LDFLAGS_APPEND=-flto=auto \
-    dpkg-buildpackage -us -uc -b) >"$work/ubuntu.log" 2>&1
+# Link-time optimization asked for as a caller asks (Ubuntu's dpkg asks
+# so by default): debian/rules adds hardening=+all to it.  Every other
+# object gets -flto=auto, the module's own keeps -fno-lto, the links
+# take -z now (hardening=+all's bindnow), and the suite passes.
+dpkg-source -x "$dsc" "$work/lto" >/dev/null || exit 1
+(cd "$work/lto" && DEB_BUILD_MAINT_OPTIONS=optimize=+lto dpkg-buildpackage -us -uc -b) \
+    >"$work/lto.log" 2>&1
 status=$?
-[ $status -eq 0 ] || tail -30 "$work/ubuntu.log"
-check "Ubuntu's LTO flags: the package builds, and its suite passes" "0 1" \
-    "$status $(grep -cE '^100% tests passed, 0 tests failed out of [1-9][0-9]*$' "$work/ubuntu.log")"
+[ $status -eq 0 ] || tail -30 "$work/lto.log"
+check "DEB_BUILD_MAINT_OPTIONS=optimize=+lto: the package builds, and its suite passes" "0 1" \
+    "$status $(grep -cE '^100% tests passed, 0 tests failed out of [1-9][0-9]*$' "$work/lto.log")"
+check "optimize=+lto: c_runner is compiled with -flto=auto and linked with -z now" "yes yes" \
+    "$(grep -E ' -c [^ ]*/tests/line/c_runner\.c$' "$work/lto.log" | grep -q -- '-flto=auto' && echo yes) $(grep -E ' -o c_runner ' "$work/lto.log" | grep -q -- '-Wl,-z,now' && echo yes)"
+check "optimize=+lto: each compile of the module takes -fno-lto after -flto=auto" "" \
+    "$(grep -E ' -c [^ ]*/gen/vwarnc\.cpp$' "$work/lto.log" |
+	awk '{ last = ""; for (i = 1; i <= NF; i++) if ($i ~ /^-f(no-)?lto/) last = $i } last != "-fno-lto"')"
 
 # Fedora's way, by a uid that has no name: the build folder inside the
 # unpacked tarball, Fedora's flags.

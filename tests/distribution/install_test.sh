@@ -40,13 +40,14 @@ $includedir/vwarnc/err_overlay.h
 $includedir/vwarnc.h
 $libdir/cmake/vwarnc/vwarncConfigVersion.cmake
 $libdir/cmake/vwarnc/vwarncConfig.cmake
-$libdir/cmake/vwarnc/vwarnc-targets-$file_config.cmake
-$libdir/cmake/vwarnc/vwarnc-targets.cmake
 $libdir/pkgconfig/vwarnc.pc
 $mandir/man3/_vwarnc.3
 $mandir/man3/vwarnc.3"
+# Each kind with its own export file.
 if [ "$static" = ON ]; then
 	dev="$dev
+$libdir/cmake/vwarnc/vwarnc-static-targets-$file_config.cmake
+$libdir/cmake/vwarnc/vwarnc-static-targets.cmake
 $libdir/libvwarnc.a"
 fi
 # The licence goes with the shared library, or with the static one alone.
@@ -55,6 +56,8 @@ if [ "$shared" = ON ]; then
 $libdir/libvwarnc.so.$version
 $docdir/LICENSE"
 	dev="$dev
+$libdir/cmake/vwarnc/vwarnc-shared-targets-$file_config.cmake
+$libdir/cmake/vwarnc/vwarnc-shared-targets.cmake
 $libdir/libvwarnc.so"
 else
 	dev="$dev

@@ -68,6 +68,12 @@ if [ -z "$cross" ]; then
 	    ran both ninja -C "$work/both" &&
 	    DESTDIR=$work/meson-install ran both meson install -C "$work/both" --quiet
 	check "meson install of both libraries" 0 $?
+	bash "$(dirname "$0")/kind_removed_check.sh" "$cmake" cc "$(dirname "$0")/consumer" \
+	    "$work/meson-install/usr" both >"$work/kind.log" 2>&1
+	status=$?
+	[ $status -eq 0 ] || grep -A2 '^FAIL' "$work/kind.log"
+	check "the Meson install's CMake package with the archive removed: $(grep -c '^ok: ' "$work/kind.log") checks" \
+	    0 $status
 	# The default, multiarch libdir: pkg-config resolves the install's folders.
 	DESTDIR=$work/lib-install ran lib meson install -C "$work/lib" --quiet
 	pc=$(find "$work/lib-install" -name vwarnc.pc)

@@ -70,7 +70,7 @@ check "BUILD_SHARED_LIBS: no static library is built" "" \
 # library that others may build against.
 check "BUILD_SHARED_LIBS: the parent's prefix holds its program and the library" \
     "bin/app include/vwarnc.h include/vwarnc/err.h include/vwarnc/err_overlay.h \
-lib/cmake/vwarnc/vwarnc-targets-noconfig.cmake lib/cmake/vwarnc/vwarnc-targets.cmake \
+lib/cmake/vwarnc/vwarnc-shared-targets-noconfig.cmake lib/cmake/vwarnc/vwarnc-shared-targets.cmake \
 lib/cmake/vwarnc/vwarncConfig.cmake lib/cmake/vwarnc/vwarncConfigVersion.cmake lib/libvwarnc.so lib/libvwarnc.so.1 \
 lib/libvwarnc.so.$version lib/pkgconfig/vwarnc.pc share/doc/vwarnc/LICENSE \
 share/man/man3/_vwarnc.3 share/man/man3/vwarnc.3 " "$(installed shared)"
@@ -92,7 +92,7 @@ check "a parent that exports itself is told which target lacks an export set" 1 
     "$(grep -c 'requires target "vwarnc_static" that is not in any export set' "$work/exporting-off.log")"
 parent exporting exporting -DFETCHCONTENT_SOURCE_DIR_VWARNC="$src" -DVWARNC_INSTALL=ON
 check "VWARNC_INSTALL=ON: the exporting parent installs its package and the library's" \
-    "include/vwarnc.h lib/cmake/parent/parent-targets.cmake lib/cmake/vwarnc/vwarnc-targets.cmake lib/cmake/vwarnc/vwarncConfig.cmake lib/libparentlib.a lib/libvwarnc.a" \
-    "$(installed exporting | tr ' ' '\n' | grep -E '^(include/vwarnc\.h|lib/cmake/[a-z]+/([a-z]+-targets|[a-z]+Config)\.cmake|lib/lib.*\.a)$' | tr '\n' ' ' | sed 's/ $//')"
+    "include/vwarnc.h lib/cmake/parent/parent-targets.cmake lib/cmake/vwarnc/vwarnc-static-targets.cmake lib/cmake/vwarnc/vwarncConfig.cmake lib/libparentlib.a lib/libvwarnc.a" \
+    "$(installed exporting | tr ' ' '\n' | grep -E '^(include/vwarnc\.h|lib/cmake/[a-z]+/([a-z-]+-targets|[a-z]+Config)\.cmake|lib/lib.*\.a)$' | tr '\n' ' ' | sed 's/ $//')"
 
 finish
