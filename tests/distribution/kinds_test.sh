@@ -1,8 +1,9 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-# kinds_test.sh: each kind of library built and installed alone, and
-# users' programs built against the install.
+# kinds_test.sh: each kind of library built and installed alone, as the
+# options and BUILD_SHARED_LIBS ask, and users' programs built against
+# the install.
 #
 #   kinds_test.sh CMAKE READELF SOURCE_DIR CC CXX
 #
@@ -16,23 +17,34 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$here/../common/check.sh"
 
-for kind in "shared-alone ON OFF" "static-alone OFF ON" "both ON ON"; do
-	read -r name shared static <<<"$kind"
+# A row: a name, the options asked for, the kinds that it builds.  A
+# packager's BUILD_SHARED_LIBS picks the one kind, as CMake's convention
+# says; with none of them, both.
+while read -r name options shared static; do
 	bin=$work/$name
+	IFS=";" read -ra opts <<<"$options"
 	{ "$cmake" -S "$src" -B "$bin" -DCMAKE_BUILD_TYPE=Release -DVWARNC_BUILD_TESTS=OFF \
-	    -DVWARNC_BUILD_EXAMPLES=OFF -DVWARNC_BUILD_SHARED="$shared" -DVWARNC_BUILD_STATIC="$static" \
+	    -DVWARNC_BUILD_EXAMPLES=OFF "${opts[@]}" \
 	    -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" && "$cmake" --build "$bin"; } \
 	    >"$bin.log" 2>&1 || tail -20 "$bin.log"
-	check "$name: builds only what was asked" \
+	check "$name ($options): builds only what was asked" \
 	    "$( { [ "$static" = ON ] && echo libvwarnc.a; [ "$shared" = ON ] && echo libvwarnc.so; } | tr '\n' ' ')" \
 	    "$(cd "$bin" && ls libvwarnc.a libvwarnc.so 2>/dev/null | tr '\n' ' ')"
+	[[ $name == *-alone || $name == both ]] || continue
 	bash "$here/consumer_test.sh" "$cmake" "$readelf" "$bin" "$here/consumer" "$cc" "$cxx" \
 	    "$static" "$shared" Release >"$bin.consumer.log" 2>&1
 	status=$?
 	[ $status -eq 0 ] || grep -A2 '^FAIL' "$bin.consumer.log"
 	check "$name: its install serves pkg-config and find_package programs ($(grep -c '^ok: .* prints its warnings' "$bin.consumer.log") run)" \
 	    0 $status
-done
+done <<ROWS
+shared-alone -DVWARNC_BUILD_SHARED=ON;-DVWARNC_BUILD_STATIC=OFF ON OFF
+static-alone -DVWARNC_BUILD_SHARED=OFF;-DVWARNC_BUILD_STATIC=ON OFF ON
+both -DCMAKE_BUILD_TYPE=Release ON ON
+shared-libs -DBUILD_SHARED_LIBS=ON ON OFF
+static-libs -DBUILD_SHARED_LIBS=OFF OFF ON
+shared-libs-and-static -DBUILD_SHARED_LIBS=ON;-DVWARNC_BUILD_STATIC=ON ON ON
+ROWS
 
 # The shared library alone, with the tests and the demo on: they link a
 # static library of their own, which is not installed.
