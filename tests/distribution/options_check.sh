@@ -1,0 +1,39 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
+# SPDX-License-Identifier: MIT
+# options_check.sh: an option given a value that it cannot take is refused
+# when configuring, naming the option and what it takes; the values that
+# it can take configure.
+#
+#   options_check.sh CMAKE SOURCE_DIR CXX
+set -u
+cmake=$1 src=$2 cxx=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../common/check.sh"
+
+# A row: the option as given, and the message's first words, or
+# "configures".  Configured without the tests: the options are read first.
+n=0
+while IFS='|' read -r option want; do
+	n=$((n + 1))
+	if "$cmake" -S "$src" -B "$work/$n" -DCMAKE_CXX_COMPILER="$cxx" -DVWARNC_BUILD_TESTS=OFF \
+	    -DVWARNC_BUILD_EXAMPLES=OFF "$option" >"$work/$n.log" 2>&1; then
+		got=configures
+	else
+		got=$(tr -s ' \n' '  ' <"$work/$n.log" | grep -o 'vwarnc: [^(]*' | head -1 | sed 's/ $//' |
+		    sed "s|$cxx|CXX|")
+	fi
+	check "$option: $([ "$want" = configures ] && echo configures || echo refused)" "$want" "$got"
+done <<'ROWS'
+-DVWARNC_COVERAGE=maybe|vwarnc: VWARNC_COVERAGE is 'maybe'; it takes ON or OFF
+-DVWARNC_BUILD_SHARED=nope|vwarnc: VWARNC_BUILD_SHARED is 'nope'; it takes ON or OFF
+-DVWARNC_LINT=|vwarnc: VWARNC_LINT is ''; it takes ON or OFF
+-DVWARNC_INSTALL=yes|configures
+-DVWARNC_SANITIZE=adress|vwarnc: VWARNC_SANITIZE names 'adress', which CXX does not compile and link with
+-DVWARNC_SANITIZE=address,adress|vwarnc: VWARNC_SANITIZE names 'adress', which CXX does not compile and link with
+-DVWARNC_SANITIZE=address;undefined|vwarnc: VWARNC_SANITIZE is 'address;undefined'; it takes sanitizers' names separated by commas, as -fsanitize= takes them
+-DVWARNC_SANITIZE=address,undefined|configures
+-DVWARNC_SANITIZE=thread|configures
+ROWS
+finish
