@@ -31,7 +31,7 @@ ran() {
 }
 
 # The library's own build, both libraries, and meson test.
-ran lib meson setup "${cross_args[@]}" -Ddefault_library=both "$work/lib" "$src" &&
+ran lib meson setup --fatal-meson-warnings "${cross_args[@]}" -Ddefault_library=both "$work/lib" "$src" &&
     ran lib ninja -C "$work/lib"
 check "the Meson build builds" 0 $?
 meson test -C "$work/lib" --print-errorlogs >"$work/test.log" 2>&1
@@ -56,7 +56,7 @@ if [ -z "$cross" ]; then
 		cxx=g++
 		[ $compiler = clang ] && cxx=clang++
 		command -v $compiler >/dev/null || continue
-		ran lto-$compiler env CC=$compiler CXX=$cxx meson setup -Db_lto=true "$work/lto-$compiler" "$src" &&
+		ran lto-$compiler env CC=$compiler CXX=$cxx meson setup --fatal-meson-warnings -Db_lto=true "$work/lto-$compiler" "$src" &&
 		    ran lto-$compiler ninja -C "$work/lto-$compiler" &&
 		    ran lto-$compiler meson test -C "$work/lto-$compiler" --print-errorlogs
 		check "b_lto=true, $compiler: builds, and meson test passes" 0 $?
@@ -64,7 +64,7 @@ if [ -z "$cross" ]; then
 
 	# meson install lays out what cmake --install does, for both libraries;
 	# the CMake install is made below, in the same layout.
-	ran both meson setup -Ddefault_library=both --prefix=/usr --libdir=lib "$work/both" "$src" &&
+	ran both meson setup --fatal-meson-warnings -Ddefault_library=both --prefix=/usr --libdir=lib "$work/both" "$src" &&
 	    ran both ninja -C "$work/both" &&
 	    DESTDIR=$work/meson-install ran both meson install -C "$work/both" --quiet
 	check "meson install of both libraries" 0 $?
@@ -84,7 +84,7 @@ if [ -z "$cross" ]; then
 	check "meson install lays out the licence" yes \
 	    "$(cmp -s "$src/LICENSE" "$work/lib-install/usr/local/share/doc/vwarnc/LICENSE" && echo yes)"
 	# An absolute libdir outside the prefix is named as it is.
-	ran abs meson setup --prefix=/opt/vw --libdir=/srv/vw/lib "$work/abs" "$src" &&
+	ran abs meson setup --fatal-meson-warnings --prefix=/opt/vw --libdir=/srv/vw/lib "$work/abs" "$src" &&
 	    ran abs ninja -C "$work/abs" && DESTDIR=$work/abs-install ran abs meson install -C "$work/abs" --quiet
 	check "--libdir outside the prefix: the .pc file names it" "prefix=/opt/vw|libdir=/srv/vw/lib|" \
 	    "$(grep -E '^(prefix|libdir)=' "$work/abs-install/srv/vw/lib/pkgconfig/vwarnc.pc" | tr '\n' '|')"
@@ -119,7 +119,7 @@ n=0
 while IFS='|' read -r name options links installs; do
 	n=$((n + 1))
 	read -ra opts <<<"$options"
-	ran sub$n meson setup "${cross_args[@]}" --wrap-mode=nodownload --force-fallback-for=vwarnc \
+	ran sub$n meson setup --fatal-meson-warnings "${cross_args[@]}" --wrap-mode=nodownload --force-fallback-for=vwarnc \
 	    "${opts[@]}" "$parent/sub$n" "$parent" && ran sub$n ninja -C "$parent/sub$n"
 	check "subproject, $name: the parent builds, offline" 0 $?
 	runs "$parent/sub$n" "subproject, $name" LD_LIBRARY_PATH="$parent/sub$n/subprojects/vwarnc"
@@ -152,18 +152,18 @@ if [ -z "$cross" ]; then
 	    "$(PKG_CONFIG_LIBDIR=$work/prefix/lib/pkgconfig pkg-config --define-variable=prefix=/usr --cflags --libs vwarnc)" \
 	    "$(PKG_CONFIG_LIBDIR=$work/meson-install/usr/lib/pkgconfig pkg-config --cflags --libs vwarnc)"
 	cm_meson=$work/cm-meson
-	ran cmm meson setup -Dmethod=cmake -Dcmake_prefix_path="$work/meson-install/usr" "$cm_meson" "$parent" &&
+	ran cmm meson setup --fatal-meson-warnings -Dmethod=cmake -Dcmake_prefix_path="$work/meson-install/usr" "$cm_meson" "$parent" &&
 	    ran cmm ninja -C "$cm_meson"
 	check "a parent builds with the Meson-made install, found through CMake" 0 $?
 	runs "$cm_meson" "cmake, Meson-made install" LD_LIBRARY_PATH="$work/meson-install/usr/lib"
 fi
 libdir=$(dirname "$(find "$work/prefix" -name vwarnc.pc)")/..
-ran pc meson setup "${cross_args[@]}" -Dmethod=pkg-config -Dpkg_config_path="$libdir/pkgconfig" \
+ran pc meson setup --fatal-meson-warnings "${cross_args[@]}" -Dmethod=pkg-config -Dpkg_config_path="$libdir/pkgconfig" \
     "$parent/pc" "$parent" &&
     ran pc ninja -C "$parent/pc"
 check "a parent builds with the install, found through pkg-config" 0 $?
 runs "$parent/pc" "pkg-config" LD_LIBRARY_PATH="$libdir"
-ran cm meson setup "${cross_args[@]}" -Dmethod=cmake -Dcmake_prefix_path="$work/prefix" \
+ran cm meson setup --fatal-meson-warnings "${cross_args[@]}" -Dmethod=cmake -Dcmake_prefix_path="$work/prefix" \
     "$parent/cm" "$parent" &&
     ran cm ninja -C "$parent/cm"
 check "a parent builds with the install, found through CMake" 0 $?
