@@ -1,16 +1,19 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-# man_check.sh: mandoc finds nothing to say about the manual page, and the
-# line that its example shows is the line that the routine prints, and
-# its synopsis declares what the header declares.
+# man_check.sh: mandoc finds nothing to say about the manual page, its
+# examples compile as printed and print what the page says, and its
+# synopsis declares what the header declares.
 #
-#   man_check.sh MANDOC PAGE EXAMPLE CXX INCLUDE_DIR VERSION
+#   man_check.sh MANDOC PAGE EXAMPLES_DIR CC CLANG CXX INCLUDE_DIR LIBRARY VERSION
 #
-# EXAMPLE is the page's example as a program; it is run as "prog" in an
-# empty folder, so that its open of a.txt fails.
+# EXAMPLES_DIR holds the page's literal blocks, example-N.c; each is
+# compiled on its own with -Wall -Werror by CC and by CLANG ("-": none),
+# and they are linked with LIBRARY into the program that one of them is,
+# which is run as "prog" in an empty folder, so that its open of a.txt
+# fails.
 set -u
-mandoc=$1 page=$2 example=$3 cxx=$4 inc=$5 version=$6
+mandoc=$1 page=$2 examples=$3 cc=$4 clang=$5 cxx=$6 inc=$7 library=$8 version=$9
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../common/check.sh"
@@ -32,8 +35,27 @@ check "mandoc -Tlint has nothing to report" "exit 0:" \
 # word that mdoc took for a macro, the rendered text does.
 "$mandoc" -Tascii -O width=400 "$page" | sed 's/.\x08//g' >"$work/page"
 shown=$(sed -n 's/.* prints "\(.*\)":$/\1/p' "$work/page")
-printed=$(cd "$work" && (exec -a prog "$example") 2>&1)
-check "the example shows what the routine prints" "$printed" "$shown"
+check "the page shows the line of one program" 1 "$(grep -c . <<<"$shown")"
+compilers=("$cc")
+[ "$clang" = - ] || compilers+=("$clang")
+for compiler in "${compilers[@]}"; do
+	name=$(basename "$compiler")
+	objects=()
+	for example in "$examples"/example-*.c; do
+		object=$work/$name-$(basename "$example" .c).o
+		"$compiler" -Wall -Werror -I"$inc/vwarnc" -I"$inc" -c "$example" -o "$object" 2>"$work/cc.log"
+		check "$name -Wall -Werror compiles $(basename "$example") as printed" "0:" "$?:$(cat "$work/cc.log")"
+		objects+=("$object")
+	done
+	"$compiler" "${objects[@]}" "$library" -o "$work/$name-example" 2>"$work/ld.log"
+	check "$name links the examples into a program" "0:" "$?:$(cat "$work/ld.log")"
+	mkdir -p "$work/run-$name"
+	(cd "$work/run-$name" && exec -a prog "$work/$name-example") 2>"$work/$name.stderr"
+	check "$name: the program fails, as its open fails" 1 $?
+	# The exact bytes, its newline included.
+	check "$name: the program prints what the page shows" \
+	    "$(printf '%s\n' "$shown" | od -An -c)" "$(od -An -c <"$work/$name.stderr")"
+done
 
 # The synopsis, as declarations beside the headers': in C++ a C function
 # declared again with other parameters is an error, not an overload.
