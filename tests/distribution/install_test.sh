@@ -4,15 +4,16 @@
 # install_test.sh: what an install lays out, component by component, and
 # what the pkg-config file says of where it lies.
 #
-#   install_test.sh CMAKE BUILD_DIR STATIC SHARED LIBDIR INCLUDEDIR MANDIR DOCDIR CONFIG
+#   install_test.sh CMAKE BUILD_DIR STATIC SHARED LIBDIR INCLUDEDIR MANDIR LICENSEDIR CONFIG
 #                   VERSION
 #
-# CONFIG is the configuration to install, as ctest -C or the build type
+# LICENSEDIR is where the licence goes ("": nowhere).  CONFIG is the
+# configuration to install, as ctest -C or the build type
 # names it ("Release", "None"; "" when none is set).
 set -u
 # A caller's own search paths would find another install before this one.
 unset PKG_CONFIG_PATH CMAKE_PREFIX_PATH
-cmake=$1 build=$2 static=$3 shared=$4 libdir=$5 includedir=$6 mandir=$7 docdir=$8 config=$9
+cmake=$1 build=$2 static=$3 shared=$4 libdir=$5 includedir=$6 mandir=$7 licensedir=$8 config=$9
 version=${10}
 # The CMake package's per-configuration file is named after it.
 file_config=$(tr '[:upper:]' '[:lower:]' <<<"${config:-noconfig}")
@@ -51,25 +52,30 @@ $libdir/cmake/vwarnc/vwarnc-static-targets.cmake
 $libdir/libvwarnc.a"
 fi
 # The licence goes with the shared library, or with the static one alone.
+licence=""
+[ -z "$licensedir" ] || licence=$licensedir/LICENSE
 if [ "$shared" = ON ]; then
 	runtime="$libdir/libvwarnc.so.${version%%.*}
 $libdir/libvwarnc.so.$version
-$docdir/LICENSE"
+$licence"
 	dev="$dev
 $libdir/cmake/vwarnc/vwarnc-shared-targets-$file_config.cmake
 $libdir/cmake/vwarnc/vwarnc-shared-targets.cmake
 $libdir/libvwarnc.so"
 else
 	dev="$dev
-$docdir/LICENSE"
+$licence"
 fi
+runtime=$(sed '/^$/d' <<<"$runtime")
+dev=$(sed '/^$/d' <<<"$dev")
 dev=$(sort <<<"$dev")
 everything=$(printf '%s\n%s\n' "$runtime" "$dev" | sed '/^$/d' | sort)
 
 manifest=$(install "$work/all")
 check "an install lays out every file and link" "$everything" "$(tree "$work/all")"
 check "the manifest lists every one of them, links included" "$everything" "$manifest"
-check "the licence is LICENSE" "" "$(cmp "$(dirname "$0")/../../LICENSE" "$work/all/$docdir/LICENSE")"
+[ -z "$licence" ] ||
+    check "the licence is LICENSE" "" "$(cmp "$(dirname "$0")/../../LICENSE" "$work/all/$licence")"
 check "_vwarnc.3 is a link to vwarnc.3" vwarnc.3 \
     "$(readlink "$work/all/$mandir/man3/_vwarnc.3")"
 # pkg-config's paths, each resolved.
