@@ -6,10 +6,9 @@
 # the suite on; sbuild cross-building for arm64 in the chroot, and
 # dpkg-buildpackage cross-building for 32-bit PowerPC with the host's
 # cross toolchain, each giving both packages with what the native build's
-# hold.  Ubuntu: the package build, suite on, with its link-time
-# optimization.  Fedora: the unpacked tarball built in a folder inside it
-# (redhat-linux-build) with Fedora's default flags, suite on, by a user
-# with no name, as build daemons and containers run.
+# hold.  The package build, suite on, with link-time optimization asked
+# for as Ubuntu asks for it.  Fedora's and Arch's builds are those of the
+# example recipes (recipes_test.sh).
 #
 #   distros_test.sh SOURCE_DIR     (as root: it installs sbuild and its
 #                                   chroot, and adds the subordinate ids
@@ -116,27 +115,5 @@ check "optimize=+lto: c_runner is compiled with -flto=auto and linked with -z no
 check "optimize=+lto: each compile of the module takes -fno-lto after -flto=auto" "" \
     "$(grep -E ' -c [^ ]*/gen/vwarnc\.cpp$' "$work/lto.log" |
 	awk '{ last = ""; for (i = 1; i <= NF; i++) if ($i ~ /^-f(no-)?lto/) last = $i } last != "-fno-lto"')"
-
-# Fedora's way, by a uid that has no name: the build folder inside the
-# unpacked tarball, Fedora's flags.
-fedora=$work/fedora
-mkdir -p "$fedora/home"
-tar -C "$fedora" -xJf "$work/src/vwarnc-$version.tar.xz" || exit 1
-chown -R 4242:4242 "$fedora"
-chmod 755 "$work"
-flags="-O2 -flto=auto -ffat-lto-objects -fexceptions -g -grecord-gcc-switches -pipe -Wall"
-flags+=" -Werror=format-security -Wp,-D_FORTIFY_SOURCE=3 -Wp,-D_GLIBCXX_ASSERTIONS"
-flags+=" -fstack-protector-strong -fstack-clash-protection -fcf-protection"
-ldflags="-Wl,-z,relro -Wl,--as-needed -Wl,-z,now -flto=auto"
-check "uid 4242 has no name here" "" "$(getent passwd 4242)"
-(cd "$fedora/vwarnc-$version" && setpriv --reuid=4242 --regid=4242 --clear-groups \
-    env HOME="$fedora/home" CFLAGS="$flags" CXXFLAGS="$flags" LDFLAGS="$ldflags" \
-    sh -c 'cmake -S . -B redhat-linux-build -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_SHARED_LIBS=ON \
-	    -DCMAKE_INSTALL_LIBDIR=lib64 -DVWARNC_REQUIRE_ALL_TESTS=ON &&
-	cmake --build redhat-linux-build -j "$(nproc)" &&
-	ctest --test-dir redhat-linux-build -j "$(nproc)" --output-on-failure --no-tests=error') >"$work/fedora.log" 2>&1
-status=$?
-[ $status -eq 0 ] || grep -E '\((Failed|Timeout)\)' "$work/fedora.log"
-check "Fedora's flags, in redhat-linux-build, by uid 4242: $(grep 'tests passed' "$work/fedora.log")" 0 $status
 
 finish

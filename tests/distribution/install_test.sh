@@ -107,6 +107,22 @@ if command -v pkg-config >/dev/null; then
 	    "-I$work/with blank/$includedir/vwarnc|-I$work/with blank/$includedir|-L$work/with blank/$libdir|-lvwarnc|" \
 	    "$(resolved "$@")"
 fi
+# The same tree moved to another prefix with a blank: read with
+# --define-prefix where the .pc lies two folders below the prefix, and
+# with --define-variable, the blank escaped, in any layout.
+if command -v pkg-config >/dev/null; then
+	mv "$work/with blank" "$work/moved blank"
+	moved="$work/moved\\ blank"    # the blank escaped, as pkgconf reads it
+	want="-I$work/moved blank/$includedir/vwarnc|-I$work/moved blank/$includedir|-L$work/moved blank/$libdir|-lvwarnc|"
+	if [ "$(dirname "$(dirname "$libdir")")" = . ]; then
+		eval "set -- $(PKG_CONFIG_LIBDIR="$work/moved blank/$libdir/pkgconfig" pkg-config --define-prefix --cflags --libs vwarnc)"
+		check "a moved tree with a blank, read with --define-prefix: the flags split whole" \
+		    "$want" "$(resolved "$@")"
+	fi
+	eval "set -- $(PKG_CONFIG_LIBDIR="$work/moved blank/$libdir/pkgconfig" pkg-config --define-variable=prefix="$moved" --cflags --libs vwarnc)"
+	check "a moved tree with a blank, read with --define-variable, the blank escaped: the flags split whole" \
+	    "$want" "$(resolved "$@")"
+fi
 # Layouts with an absolute LIBDIR, whose .pc file is written when
 # installing: each folder and the prefix named escaped, and pkg-config's
 # output, split as a shell splits it, whole.  A row: the prefix, LIBDIR,

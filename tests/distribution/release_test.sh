@@ -134,8 +134,9 @@ check "reprotest: two package builds, varied, give the same packages" \
 check "among them the shared library, the -dev package and the debug symbols" 3 \
     "$(grep -cE '^(libvwarnc1|libvwarnc-dev|libvwarnc1-dbgsym)_.*\.deb$' <<<"$debs")"
 
-# A release is three edits: the version in <vwarnc.h>, an entry in
-# debian/changelog and one in NEWS.md.  Everything else follows.
+# A release is four edits: the version in <vwarnc.h>, an entry in
+# debian/changelog and one in NEWS.md, and the example recipes' version.
+# Everything else follows.
 bump=$work/bump/vwarnc
 clone "$src" "$bump" || exit 1
 IFS=. read -r major minor patch <<<"$version"
@@ -147,29 +148,31 @@ sed -i "s/^\(#define VWARNC_VERSION_PATCH[[:blank:]]*\)$patch\$/\1$((patch + 1))
 	cat "$bump/debian/changelog"
 } >"$work/changelog" && mv "$work/changelog" "$bump/debian/changelog"
 sed -i "0,/^## /s//## $next — $(date +%F)\n\n- A release of the test's.\n\n## /" "$bump/NEWS.md"
+sed -i "s/^Version: *$version\$/Version:        $next/" "$bump/packaging/rpm/vwarnc.rpmrecipe"
+sed -i "s/^pkgver=$version\$/pkgver=$next/" "$bump/packaging/arch/PKGBUILD"
 git -C "$bump" -c user.name=vwarnc-test -c user.email=vwarnc-test@example.org \
     commit -qam "Release $next"
 library "$bump" "$work/bump-build" || exit 1
-check "after the three edits: the build's version is $next" "$next" \
+check "after the four edits: the build's version is $next" "$next" \
     "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$work/bump-build/CMakeCache.txt")"
-check "after the three edits: the shared library is libvwarnc.so.$next" \
+check "after the four edits: the shared library is libvwarnc.so.$next" \
     "libvwarnc.so.$next" "$(cd "$work/bump-build" && ls "libvwarnc.so.$next")"
-check "after the three edits: the manual's footer says $next" "vwarnc $next" \
+check "after the four edits: the manual's footer says $next" "vwarnc $next" \
     "$(sed -n 's/^\.Os //p' "$work/bump-build/man/vwarnc.3")"
-check "after the three edits: version_check passes" 0 \
+check "after the four edits: version_check passes" 0 \
     "$(bash "$bump/tests/distribution/version_check.sh" "$bump" "$next" >"$work/version.log" 2>&1;
 	echo $?)"
 meson setup -Dtests=disabled "$work/bump-meson" "$bump" >"$work/bump-meson.log" 2>&1 ||
     tail -20 "$work/bump-meson.log"
-check "after the three edits: Meson's version is $next" "$next" \
+check "after the four edits: Meson's version is $next" "$next" \
     "$(meson introspect --projectinfo "$work/bump-meson" | python3 -c 'import json,sys; print(json.load(sys.stdin)["version"])')"
 # The packages as a release makes them, lintian at its most pedantic
 # included.
 (cd "$bump" && DEB_BUILD_OPTIONS=nocheck scripts/package.sh) >"$work/bump-package.log" 2>&1
 status=$?
 [ $status -eq 0 ] || tail -30 "$work/bump-package.log"
-check "after the three edits: scripts/package.sh builds the packages, lintian has no tag" 0 $status
-check "after the three edits: the package holds libvwarnc.so.$next" 1 \
+check "after the four edits: scripts/package.sh builds the packages, lintian has no tag" 0 $status
+check "after the four edits: the package holds libvwarnc.so.$next" 1 \
     "$(dpkg-deb -c "$(ls "$bump"/build/deb/libvwarnc1_"$next"-1_*.deb)" | grep -c "/libvwarnc\.so\.$next\$")"
 
 finish

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # version_check.sh: the version that the build read from <vwarnc.h> is
-# the Debian changelog's upstream version and NEWS.md's newest entry.
+# the Debian changelog's upstream version, NEWS.md's newest entry and the
+# version that the example recipes build.
 #
 #   version_check.sh SOURCE_DIR VERSION
 set -u
@@ -22,4 +23,8 @@ check "NEWS.md's first entry is of this version" "$version" \
 check "NEWS.md's entries go from the newest to the oldest" \
     "$(cut -d' ' -f2 <<<"$headings" | sort -t. -k1,1nr -k2,2nr -k3,3nr | tr '\n' ' ')" \
     "$(cut -d' ' -f2 <<<"$headings" | tr '\n' ' ')"
+check "the RPM recipe builds this version" "$version" \
+    "$(sed -n 's/^Version: *//p' "$src/packaging/rpm/vwarnc.rpmrecipe")"
+check "the PKGBUILD builds this version" "$version" \
+    "$(sed -n 's/^pkgver=//p' "$src/packaging/arch/PKGBUILD")"
 finish
