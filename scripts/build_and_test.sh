@@ -152,16 +152,23 @@ no_arguments() {
 	-h|--help) echo "usage: $usage"; exit 0 ;;
 	esac
 	[ $# -eq 0 ] && return
-	echo "error: unknown argument '$1'" >&2
+	case $1 in
+	-*) echo "error: unknown option '$1'" >&2 ;;
+	*) echo "error: unknown argument '$1'" >&2 ;;
+	esac
 	echo "usage: $usage" >&2
 	exit 2
 }
 
 # known WHAT NAME VALID...: fails, naming NAME and the valid ones, unless
-# NAME is one of them.
+# NAME is one of them; a NAME that opens with - is named as an option.
 known() {
 	local what=$1 name=$2 valid
 	shift 2
+	if [[ $name == -* ]]; then
+		echo "error: unknown option '$name'" >&2
+		return 1
+	fi
 	for valid; do
 		[ "$name" = "$valid" ] && return 0
 	done

@@ -34,7 +34,9 @@ if [ $# -eq 0 ]; then
 fi
 packages=()
 for row; do
-	if ! line=$(grep -m1 "^$row:" "$table"); then
+	# The row's name as written, never a pattern.
+	if ! line=$(awk -v row="$row" 'index($0, row ":") == 1 { print; exit }' "$table") ||
+	    [ -z "$line" ]; then
 		echo "error: no row '$row' in scripts/packages.txt" >&2
 		usage >&2
 		exit 2

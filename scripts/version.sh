@@ -9,7 +9,10 @@ case ${1:-} in
 -h|--help) echo "usage: scripts/version.sh    (prints the version that include/vwarnc.h gives)"; exit 0 ;;
 esac
 if [ $# -ne 0 ]; then
-	echo "error: unknown argument '$1'" >&2
+	case $1 in
+	-*) echo "error: unknown option '$1'" >&2 ;;
+	*) echo "error: unknown argument '$1'" >&2 ;;
+	esac
 	echo "usage: scripts/version.sh    (prints the version that include/vwarnc.h gives)" >&2
 	exit 2
 fi

@@ -2,11 +2,27 @@
 # check.sh: the little that the shell checks share; sourced, not run.
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-failures=0 checks=0 skips=0
+failures=0 checks=0 skips=0 fault_seen=no
 
+# A negative control names the fault that it must catch in
+# VWARNC_EXPECTED_FAULT, as "WHAT|ACTUAL": the check WHAT passes when what
+# it finds begins with ACTUAL, and fails otherwise, as does a run that
+# never made it.
 check() {	# check WHAT EXPECTED ACTUAL
 	checks=$((checks + 1))
-	if [ "$2" = "$3" ]; then
+	if [ -n "${VWARNC_EXPECTED_FAULT:-}" ] && [ "$1" = "${VWARNC_EXPECTED_FAULT%%|*}" ]; then
+		fault_seen=yes
+		if [[ $3 == "${VWARNC_EXPECTED_FAULT#*|}"* ]]; then
+			echo "ok: $1: the fault caught, as this control expects ($3)"
+		else
+			printf 'FAIL: %s: this control expects the fault
+  expected: %s
+  actual:   %s
+' \
+			    "$1" "${VWARNC_EXPECTED_FAULT#*|}" "$3"
+			failures=$((failures + 1))
+		fi
+	elif [ "$2" = "$3" ]; then
 		echo "ok: $1"
 	else
 		printf 'FAIL: %s\n  expected: %s\n  actual:   %s\n' "$1" "$2" "$3"
@@ -21,6 +37,11 @@ skip() {	# skip WHAT REASON: a check that cannot run here, and why
 
 finish() {	# the closing count, and the exit status that goes with it:
 		# 77 (skipped) when all that ran passed but something could not run
+	if [ -n "${VWARNC_EXPECTED_FAULT:-}" ] && [ $fault_seen = no ]; then
+		printf 'FAIL: this control expects the fault of a check that did not run: %s\n' \
+		    "${VWARNC_EXPECTED_FAULT%%|*}"
+		checks=$((checks + 1)) failures=$((failures + 1))
+	fi
 	echo "$((checks - failures)) passed, $failures failed, $skips skipped"
 	[ "$failures" -eq 0 ] || exit 1
 	[ "$skips" -eq 0 ] || exit 77

@@ -50,8 +50,8 @@ status=$?
 [ $status -eq 0 ] || tail -30 "$work/rpm.log"
 check "rpmbuild of the RPM recipe, by uid 4242: builds" 0 $status
 built "$work/rpm.log" rpmbuild
-main=$(ls "$rpm"/top/RPMS/*/vwarnc-"$version"-1.*.rpm 2>/dev/null | grep -v devel)
-devel=$(ls "$rpm"/top/RPMS/*/vwarnc-devel-"$version"-1.*.rpm 2>/dev/null)
+main=$(printf '%s\n' "$rpm"/top/RPMS/*/vwarnc-"$version"-1.*.rpm)
+devel=$(printf '%s\n' "$rpm"/top/RPMS/*/vwarnc-devel-"$version"-1.*.rpm)
 check "rpmbuild: the shared library alone, no archive" "0 1" \
     "$(rpm -qlp "$main" "$devel" 2>/dev/null | grep -c '/libvwarnc\.a$') $(rpm -qlp "$main" 2>/dev/null | grep -c "/libvwarnc\.so\.$version\$")"
 check "rpmbuild: the licence is %license, in /usr/share/licenses/vwarnc" "/usr/share/licenses/vwarnc/LICENSE l" \
@@ -69,7 +69,7 @@ status=$?
 [ $status -eq 0 ] || tail -30 "$work/arch.log"
 check "makepkg of the PKGBUILD, by uid 4242: builds" 0 $status
 built "$work/arch.log" makepkg
-pkg=$(ls "$arch"/vwarnc-"$version"-1-*.pkg.tar.* 2>/dev/null)
+pkg=$(printf '%s\n' "$arch"/vwarnc-"$version"-1-*.pkg.tar.*)
 files=$(tar -tf "$pkg" 2>/dev/null)
 check "makepkg: the shared library alone, no archive" "0 1" \
     "$(grep -c '/libvwarnc\.a$' <<<"$files") $(grep -c "/libvwarnc\.so\.$version\$" <<<"$files")"

@@ -67,6 +67,14 @@ for call in "bad" "--triplet '' spaced"; do
 	check "setup.sh $call, with g++- in the table: refused, exit 2" 2 $?
 done
 
+# A row's name is read as written: one that would match another row as a
+# pattern names no row.
+for row in 'te.t' '.*' 'tes[t]'; do
+	out=$("$src/scripts/setup.sh" --list "$row" 2>&1)
+	check "setup.sh --list '$row': no such row, exit 2" "2 error: no row '$row' in scripts/packages.txt" \
+	    "$? $(head -1 <<<"$out")"
+done
+
 # Usage errors: an option without what it needs, or with what it takes not.
 for call in "matrix.sh --all-but" "matrix.sh --list extra" "test.sh --list extra" "setup.sh" \
     "setup.sh no_such_row" "setup.sh matrix-target"; do
@@ -86,8 +94,9 @@ for script in scripts/test.sh scripts/matrix.sh scripts/demo.sh scripts/package.
 		    "$? $(head -1 <<<"$out" | cut -d' ' -f1-2)"
 	done
 	out=$("$src/$script" --bogus 2>&1)
-	check "$script --bogus: refused with its usage, exit 2" "2 usage: $script" \
-	    "$? $(grep '^usage:' <<<"$out" | cut -d' ' -f1-2)"
+	check "$script --bogus: refused as an option, with its usage, exit 2" \
+	    "2 error: unknown option '--bogus' usage: $script" \
+	    "$? $(grep -m1 '^error:' <<<"$out") $(grep '^usage:' <<<"$out" | cut -d' ' -f1-2)"
 done
 for script in scripts/package.sh scripts/version.sh; do
 	out=$("$src/$script" bogus 2>&1)
