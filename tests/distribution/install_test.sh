@@ -114,7 +114,7 @@ if command -v pkg-config >/dev/null; then
 	mv "$work/with blank" "$work/moved blank"
 	moved="$work/moved\\ blank"    # the blank escaped, as pkgconf reads it
 	want="-I$work/moved blank/$includedir/vwarnc|-I$work/moved blank/$includedir|-L$work/moved blank/$libdir|-lvwarnc|"
-	if [ "$(dirname "$(dirname "$libdir")")" = . ]; then
+	if [ "$(dirname "$libdir")" = . ]; then
 		eval "set -- $(PKG_CONFIG_LIBDIR="$work/moved blank/$libdir/pkgconfig" pkg-config --define-prefix --cflags --libs vwarnc)"
 		check "a moved tree with a blank, read with --define-prefix: the flags split whole" \
 		    "$want" "$(resolved "$@")"

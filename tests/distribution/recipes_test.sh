@@ -47,10 +47,11 @@ chown -R 4242:4242 "$rpm"
 (cd "$rpm" && "${as_builder[@]}" env HOME="$rpm/home" rpmbuild -ba --nodeps \
     --define "_topdir $rpm/top" --define "_sourcedir $rpm" vwarnc.rpmrecipe) >"$work/rpm.log" 2>&1
 status=$?
-[ $status -eq 0 ] || tail -30 "$work/rpm.log"
-check "rpmbuild of the RPM recipe, by uid 4242: builds" 0 $status
-built "$work/rpm.log" rpmbuild
 main=$(printf '%s\n' "$rpm"/top/RPMS/*/vwarnc-"$version"-1.*.rpm)
+[ $status -eq 0 ] && [ -f "$main" ] || tail -30 "$work/rpm.log"
+check "rpmbuild of the RPM recipe, by uid 4242: builds the packages" "0 yes" \
+    "$status $([ -f "$main" ] && echo yes)"
+built "$work/rpm.log" rpmbuild
 devel=$(printf '%s\n' "$rpm"/top/RPMS/*/vwarnc-devel-"$version"-1.*.rpm)
 check "rpmbuild: the shared library alone, no archive" "0 1" \
     "$(rpm -qlp "$main" "$devel" 2>/dev/null | grep -c '/libvwarnc\.a$') $(rpm -qlp "$main" 2>/dev/null | grep -c "/libvwarnc\.so\.$version\$")"
@@ -66,10 +67,11 @@ chown -R 4242:4242 "$arch"
 (cd "$arch" && "${as_builder[@]}" env HOME="$arch/home" PACMAN=true makepkg --nodeps) \
     >"$work/arch.log" 2>&1
 status=$?
-[ $status -eq 0 ] || tail -30 "$work/arch.log"
-check "makepkg of the PKGBUILD, by uid 4242: builds" 0 $status
-built "$work/arch.log" makepkg
 pkg=$(printf '%s\n' "$arch"/vwarnc-"$version"-1-*.pkg.tar.*)
+[ $status -eq 0 ] && [ -f "$pkg" ] || tail -30 "$work/arch.log"
+check "makepkg of the PKGBUILD, by uid 4242: builds the package" "0 yes" \
+    "$status $([ -f "$pkg" ] && echo yes)"
+built "$work/arch.log" makepkg
 files=$(tar -tf "$pkg" 2>/dev/null)
 check "makepkg: the shared library alone, no archive" "0 1" \
     "$(grep -c '/libvwarnc\.a$' <<<"$files") $(grep -c "/libvwarnc\.so\.$version\$" <<<"$files")"
