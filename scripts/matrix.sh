@@ -22,9 +22,9 @@ usage() {
 }
 . scripts/build_and_test.sh
 
-# va_list_kind TRIPLET: what va_list is on the target, as its compiler
-# sees it: an array (handed on as a pointer to the caller's list), a
-# structure or a pointer (both handed on by value).
+# va_list_kind TOOLCHAIN [FLAG...]: what va_list is on the target, as its
+# compiler sees it: an array (handed on as a pointer to the caller's
+# list), a structure or a pointer (both handed on by value).
 va_list_kind() {
 	local kind test
 	# GCC's builtin record is no class to std::is_class; having ruled out
@@ -36,7 +36,8 @@ va_list_kind() {
 		structure) test=is_compound ;;
 		esac
 		printf '#include <stdarg.h>\n#include <type_traits>\nstatic_assert(std::%s<va_list>::value, "");\n' \
-		    "$test" | "$1-g++" -std=c++11 -fsyntax-only -x c++ - 2>/dev/null && { echo $kind; return; }
+		    "$test" | "$1-g++" "${@:2}" -std=c++11 -fsyntax-only -x c++ - 2>/dev/null &&
+		    { echo $kind; return; }
 	done
 	echo other
 }
@@ -85,9 +86,18 @@ row() {	# row NAME WORD ORDER VA_LIST TESTS CODE
 for entry in "${entries[@]}"; do
 	read -r name triplet <<<"$entry"
 	[[ " ${chosen[*]} " == *" $name "* ]] || continue
-	dir=build/$name log=build/$name.log
+	dir=build/$name log=build/$name.log file=cmake/toolchains/$triplet.cmake
+	# Debian's toolchain of the triplet, unless the file names another's,
+	# with the flags and the packages that the target adds to it.
+	toolchain=$(target_fact "$file" toolchain)
+	toolchain=${toolchain:-$triplet}
+	read -ra flags <<<"$(target_fact "$file" flags)"
+	extra=()
+	for package in $(target_fact "$file" packages); do
+		extra+=(--package "$package")
+	done
 	mkdir -p build
-	if ! scripts/setup.sh --triplet "$triplet" matrix-target >"$log" 2>&1; then
+	if ! scripts/setup.sh --triplet "$toolchain" "${extra[@]}" matrix-target >"$log" 2>&1; then
 		row "$name" - - - "FAILED: its cross toolchain could not be installed ($log)" ""
 		status=1
 		continue
@@ -102,11 +112,11 @@ for entry in "${entries[@]}"; do
 	sed -n '/^Test project /,$p' "$log" | grep -E 'tests passed|\(Failed\)|\(Skipped\)|\(Timeout\)'
 
 	obj=$(cat "$dir/module-object.txt")
-	header=$("$triplet-readelf" -h "$obj")
+	header=$("$toolchain-readelf" -h "$obj")
 	bits=$(awk '/Class:/ { sub(/ELF/, "", $2); print $2 "-bit" }' <<<"$header")
 	order=$(awk -F, '/Data:/ { print ($2 ~ /big/) ? "big" : "little" }' <<<"$header")
-	code=$("$triplet-size" -A "$obj" | awk '$1 == ".text" { print $2 + 0 }')
-	list=$(va_list_kind "$triplet")
+	code=$("$toolchain-size" -A "$obj" | awk '$1 == ".text" { print $2 + 0 }')
+	list=$(va_list_kind "$toolchain" "${flags[@]}")
 	tally_add "$passed" "$failed" "$skipped"
 	row "$name" "$bits" "$order" "$list" "$passed/$total passed, $skipped skipped" "${code:-0} bytes"
 	# The document's row, value by value.

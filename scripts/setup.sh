@@ -4,18 +4,19 @@
 # setup.sh: install the Debian packages that a command of this project
 # needs, as scripts/packages.txt lists them, a row a command.
 #
-#   setup.sh [--triplet TRIPLET] ROW...
-#   setup.sh --list [--triplet TRIPLET] ROW...
+#   setup.sh [--triplet TRIPLET] [--package PACKAGE]... ROW...
+#   setup.sh --list [--triplet TRIPLET] [--package PACKAGE]... ROW...
 #
-# As root, installs whichever of the rows' packages are missing;
+# As root, installs whichever of the rows' packages are missing, and each
+# PACKAGE besides (a target's own, as its toolchain file names them);
 # otherwise names the command to run and fails.  --list names the
 # packages and installs nothing.
 set -eu
 table=$(dirname "$0")/packages.txt
 usage() {
-	echo "usage: scripts/setup.sh [--list] [--triplet TRIPLET] ROW...    (rows: $(sed -n 's/^\([a-z0-9_-]*\):.*/\1/p' "$table" | tr '\n' ' ' | sed 's/ $//'))"
+	echo "usage: scripts/setup.sh [--list] [--triplet TRIPLET] [--package PACKAGE]... ROW...    (rows: $(sed -n 's/^\([a-z0-9_-]*\):.*/\1/p' "$table" | tr '\n' ' ' | sed 's/ $//'))"
 }
-list=no triplet=
+list=no triplet='' packages=()
 while [ $# -gt 0 ]; do
 	case $1 in
 	-h|--help) usage; exit 0 ;;
@@ -23,6 +24,9 @@ while [ $# -gt 0 ]; do
 	--triplet)
 		[ -n "${2:-}" ] || { echo "error: --triplet needs a triplet" >&2; usage >&2; exit 2; }
 		triplet=$2; shift 2 ;;
+	--package)
+		[ -n "${2:-}" ] || { echo "error: --package needs a package" >&2; usage >&2; exit 2; }
+		packages+=("$2"); shift 2 ;;
 	-*) echo "error: unknown option '$1'" >&2; usage >&2; exit 2 ;;
 	*) break ;;
 	esac
@@ -32,7 +36,6 @@ if [ $# -eq 0 ]; then
 	usage >&2
 	exit 2
 fi
-packages=()
 for row; do
 	# The row's name as written, never a pattern.
 	if ! line=$(awk -v row="$row" 'index($0, row ":") == 1 { print; exit }' "$table") ||
@@ -53,7 +56,7 @@ done
 # is no package name is a fault of the table, never passed on.
 for pkg in "${packages[@]}"; do
 	if ! [[ $pkg =~ ^[a-z0-9][a-z0-9+.-]*$ ]] || [[ $pkg == *- ]]; then
-		echo "error: '$pkg' in scripts/packages.txt is not a package name" >&2
+		echo "error: '$pkg' is not a package name" >&2
 		exit 2
 	fi
 done

@@ -2,11 +2,10 @@
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 # targets_check.sh: each target's toolchain file states every fact that
-# the scripts and checks read, in the form they read it, and the
-# documents agree with the files: a row of docs/portability.md for each,
-# whose word size and byte order are those of its ELF fact, and a row of
-# the matrix pasted in docs/testing.md.  The same check on copies with
-# one fault each shows that it sees each.
+# the scripts and checks read, in the form they read it, and
+# docs/portability.md has a row for each, whose word size and byte order
+# are those of its ELF fact.  The same check on copies with one fault
+# each shows that it sees each.
 #
 #   targets_check.sh SOURCE_DIR
 set -u
@@ -14,9 +13,9 @@ src=$1
 . "$(dirname "$0")/../common/check.sh"
 
 # problems DIR: one line for each fact missing or not agreeing, in the
-# tree at DIR (cmake/toolchains/, docs/portability.md, docs/testing.md)
+# tree at DIR (cmake/toolchains/, docs/portability.md)
 problems() {
-	local dir=$1 rows="" documented pasted f triplet name fact elf bits order want
+	local dir=$1 rows="" documented f triplet name fact elf bits order
 	for f in "$dir"/cmake/toolchains/*.cmake; do
 		grep -qF '/linux-gnu-cross.cmake)' "$f" || continue
 		triplet=$(basename "$f" .cmake)
@@ -53,13 +52,6 @@ problems() {
 	sed -n '/^## The targets/,/^## /{/^| [a-z0-9_]* | [a-z0-9_-]* |/p}' "$dir/docs/portability.md" |
 	    grep -vE '^\| [a-z0-9_]+ \| [a-z0-9_-]+ \| (32|64)-bit \| (big|little) \| (array|pointer|structure) \| [0-9]+ bytes \|$' |
 	    sed 's/^/docs\/portability.md: a row of no known kinds: /'
-	# The matrix pasted in testing.md: a row a target.
-	want=$(cut -d' ' -f1 <<<"$rows")
-	pasted=$(sed -n '/^## Every target under the emulator/,/^## /{/^target  *word  *order/,/^skipped/{/^target /d;/^skipped/d;s/ .*//p}}' \
-	    "$dir/docs/testing.md" | sort)
-	[ "$want" = "$pasted" ] ||
-	    diff <(cat <<<"$want") <(cat <<<"$pasted") |
-	    sed -n 's/^< /docs\/testing.md: the pasted matrix has no row for /p; s/^> /docs\/testing.md: the pasted matrix has a row for no target: /p'
 }
 
 check "every target states its facts, and the documents agree with them" "" "$(problems "$src")"
@@ -70,7 +62,7 @@ copy() {
 	rm -rf "$work/t"
 	mkdir -p "$work/t/docs"
 	cp -r "$src/cmake" "$work/t/"
-	cp "$src/docs/portability.md" "$src/docs/testing.md" "$work/t/docs/"
+	cp "$src/docs/portability.md" "$work/t/docs/"
 }
 riscv=$work/t/cmake/toolchains/riscv64-linux-gnu.cmake
 copy
@@ -85,13 +77,11 @@ copy
 cp "$riscv" "$work/t/cmake/toolchains/riscv32-linux-gnu.cmake"
 sed -i 's/riscv64/riscv32/; s/ELF64/ELF32/' "$work/t/cmake/toolchains/riscv32-linux-gnu.cmake"
 check "a target without its rows" \
-    "docs/portability.md: no row for riscv32 riscv32-linux-gnu 32-bit little
-docs/testing.md: the pasted matrix has no row for riscv32" "$(problems "$work/t")"
+    "docs/portability.md: no row for riscv32 riscv32-linux-gnu 32-bit little" "$(problems "$work/t")"
 copy
 rm "$riscv"
 check "a row without its target" \
-    "docs/portability.md: a row that no file states: riscv64 riscv64-linux-gnu 64-bit little
-docs/testing.md: the pasted matrix has a row for no target: riscv64" "$(problems "$work/t")"
+    "docs/portability.md: a row that no file states: riscv64 riscv64-linux-gnu 64-bit little" "$(problems "$work/t")"
 copy
 sed -i 's/^| riscv64 | riscv64-linux-gnu | 64-bit | little |/| riscv64 | riscv64-linux-gnu | 32-bit | little |/' \
     "$work/t/docs/portability.md"

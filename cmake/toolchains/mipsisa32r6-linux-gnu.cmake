@@ -1,0 +1,17 @@
+# mipsisa32r6-linux-gnu.cmake: 32-bit big-endian MIPS release 6, o32.
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
+# SPDX-License-Identifier: MIT
+set(vwarnc_target_name mipsr6)
+set(vwarnc_target_triplet mipsisa32r6-linux-gnu)
+set(vwarnc_target_qemu qemu-mips)
+set(vwarnc_target_processor mipsisa32r6)
+# What the object checks know of the ABI (cmake/toolchains/README.md).
+# o32 PIC, as on mips; release 6's compact branches are PC-relative
+# (PC21_S2, PC26_S2). qemu-mips picks a release 6 core from the ELF
+# flags.
+set(vwarnc_abi_elf "ELF32 big MIPS R3000")
+set(vwarnc_abi_pic_relocs "R_MIPS_(CALL16|GOT16|JALR|GPREL16|GPREL32|PC16|PC21_S2|PC26_S2)")
+set(vwarnc_abi_linker_symbols "_gp_disp")
+set(vwarnc_abi_symbol_relocs "R_MIPS_HI16(_gp_disp) R_MIPS_LO16(_gp_disp)")
+set(vwarnc_abi_paired_relocs "R_MIPS_LO16:R_MIPS_GOT16")
+include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

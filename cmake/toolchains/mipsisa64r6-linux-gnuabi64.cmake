@@ -1,0 +1,14 @@
+# mipsisa64r6-linux-gnuabi64.cmake: 64-bit big-endian MIPS release 6, n64.
+# SPDX-FileCopyrightText: 2026 the vwarnc authors
+# SPDX-License-Identifier: MIT
+set(vwarnc_target_name mips64r6)
+set(vwarnc_target_triplet mipsisa64r6-linux-gnuabi64)
+set(vwarnc_target_qemu qemu-mips64)
+set(vwarnc_target_processor mipsisa64r6)
+# What the object checks know of the ABI (cmake/toolchains/README.md).
+# n64 PIC, as on mips64; release 6's compact branches are PC-relative
+# (PC21_S2, PC26_S2). qemu-mips64 picks a release 6 core from the ELF
+# flags.
+set(vwarnc_abi_elf "ELF64 big MIPS R3000")
+set(vwarnc_abi_pic_relocs "R_MIPS_(CALL16|GOT_DISP|GOT_PAGE|GOT_OFST|JALR|GPREL16|GPREL32|PC16|PC21_S2|PC26_S2)")
+include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)
