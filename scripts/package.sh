@@ -66,6 +66,12 @@ else
 	echo "error: lintian --pedantic -I reports tags" >&2
 	lint=1
 fi
+# Each override's reason, as lintian shows it, is the comment above it
+# alone: a blank line keeps the licence header out of it.
+if lintian --show-overrides -I "${debs[@]}" 2>&1 | grep -q '^N: SPDX-'; then
+	echo "error: lintian shows a licence header as an override's reason" >&2
+	lint=1
+fi
 for deb in "${debs[@]}"; do
 	echo "== $(basename "$deb")"
 	dpkg-deb -f "$deb" Package Version Architecture Multi-Arch Section Depends
