@@ -80,3 +80,18 @@ expected_line(const char *name, const char *message, int code)
 		    message != NULL ? ": " : "", text);
 	return line;
 }
+
+int
+stderr_capture_line_is(struct stderr_capture *c, const char *argv0, const char *message,
+    int code)
+{
+	const char *slash = strrchr(argv0, '/');
+	char *want = expected_line(slash != NULL ? slash + 1 : argv0, message, code);
+	int same;
+
+	if (want == NULL)
+		return 0;
+	same = stderr_capture_is(c, want);
+	free(want);
+	return same;
+}

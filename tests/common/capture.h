@@ -38,6 +38,13 @@ int	stderr_capture_is(struct stderr_capture *, const char *expected);
  * libraries.  In a buffer for the caller to free; null if out of memory.
  */
 char	*expected_line(const char *name, const char *message, int code);
+/*
+ * Whether fd 2 has received exactly the line of a program started as
+ * ARGV0 (its last component the name), for MESSAGE and CODE, as
+ * expected_line gives it; prints what differs.
+ */
+int	stderr_capture_line_is(struct stderr_capture *, const char *argv0,
+	    const char *message, int code);
 
 #ifdef __cplusplus
 }

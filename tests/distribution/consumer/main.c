@@ -1,4 +1,4 @@
-/* main.c: a C program built against the installed library. */
+/* main.c: a program built against the installed library, in C, and in C++ through main.cpp. */
 /* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <err.h>
@@ -6,7 +6,16 @@
 #include <errno.h>
 #include <stdarg.h>
 
+#ifdef __cplusplus
+#define LANGUAGE "C++"
+#else
+#define LANGUAGE "C"
+#endif
+
 /* The library's internal name, declared as its manual page says. */
+#ifdef __cplusplus
+extern "C"
+#endif
 void	_vwarnc(int, const char *, va_list);
 
 static void
@@ -23,8 +32,8 @@ warn_code(void (*routine)(int, const char *, va_list), int code,
 int
 main(void)
 {
-	warn_code(vwarnc, ENOENT, "from %s", "C");
-	warn_code(_vwarnc, ENOENT, "internal, from %s", "C");
+	warn_code(vwarnc, ENOENT, "from %s", LANGUAGE);
+	warn_code(_vwarnc, ENOENT, "internal, from %s", LANGUAGE);
 	warnx("%s", "and the host's warnx");
 	return 0;
 }

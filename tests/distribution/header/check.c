@@ -1,9 +1,15 @@
-/* check.c: <err.h> compiles clean and keeps the host's declarations. */
+/* check.c: <err.h> compiles clean and keeps the host's declarations, in C, */
+/* and in C++ through check.cpp, where vwarnc is a C function. */
 /* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <err.h>
 #include <errno.h>
 #include <stddef.h>
+
+#ifdef __cplusplus
+extern "C" void	(*const as_c_function)(int, const char *, va_list);
+extern "C" void	(*const as_c_function)(int, const char *, va_list) = vwarnc;
+#endif
 
 void	say(int, const char *, ...)
 #if defined(__GNUC__)
@@ -21,13 +27,18 @@ say(int code, const char *fmt, ...)
 	va_start(ap, fmt);
 	vwarnc(code, fmt, ap);
 	va_end(ap);
-	/* A null format, spelled both ways a C caller may spell it. */
+	/* A null format, spelled every way a caller may spell it. */
 	va_start(ap, fmt);
 	vwarnc(code, NULL, ap);
 	va_end(ap);
 	va_start(ap, fmt);
 	vwarnc(code, 0, ap);
 	va_end(ap);
+#if defined(__cplusplus) && __cplusplus >= 201103L
+	va_start(ap, fmt);
+	vwarnc(code, nullptr, ap);
+	va_end(ap);
+#endif
 #if defined(__GLIBC__)
 	/* The host's own <err.h> still stands behind ours. */
 	warnx("%s", "x");

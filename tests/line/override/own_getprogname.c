@@ -5,8 +5,6 @@
 #include <errno.h>
 #include <stdarg.h>
 #include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
 
 #include "capture.h"
 #include "warn_through.h"
@@ -21,19 +19,13 @@ _getprogname(void)
 int
 main(int argc, char *argv[])
 {
-	const char *name = strrchr(argv[0], '/') ? strrchr(argv[0], '/') + 1 : argv[0];
 	struct stderr_capture capture;
-	char *want;
-	int line_ok;
 
 	(void)argc;
 	if (stderr_capture_start(&capture) != 0)
 		return 2;
 	warn_through(vwarnc, ENOENT, "m");
-	want = expected_line(name, "m", ENOENT);
-	line_ok = stderr_capture_is(&capture, want);
-	free(want);
-	if (!line_ok)
+	if (!stderr_capture_line_is(&capture, argv[0], "m", ENOENT))
 		return 1;
 	printf("ok\n");
 	return 0;

@@ -5,8 +5,6 @@
 #include <errno.h>
 #include <stdarg.h>
 #include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
 
 #include "capture.h"
 #include "warn_through.h"
@@ -25,9 +23,7 @@ vwarnc(int code, const char *fmt, va_list ap)
 int
 main(int argc, char *argv[])
 {
-	const char *name = strrchr(argv[0], '/') ? strrchr(argv[0], '/') + 1 : argv[0];
 	struct stderr_capture capture;
-	char *want;
 	int line_ok;
 
 	(void)argc;
@@ -35,9 +31,7 @@ main(int argc, char *argv[])
 		return 2;
 	warn_through(vwarnc, ENOENT, "public %d", 1);
 	warn_through(_vwarnc, ENOENT, "internal %d", 2);
-	want = expected_line(name, "internal 2", ENOENT);
-	line_ok = stderr_capture_is(&capture, want);
-	free(want);
+	line_ok = stderr_capture_line_is(&capture, argv[0], "internal 2", ENOENT);
 	printf("own vwarnc called %d time(s), expected 1\n", own_calls);
 	if (own_calls != 1 || !line_ok)
 		return 1;
