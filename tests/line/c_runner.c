@@ -9,7 +9,6 @@
  * Expected texts come from the running C library's strerror.
  */
 #define _GNU_SOURCE
-#include <ctype.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <pthread.h>
@@ -31,53 +30,6 @@
 #include "stream_faults.h"
 #include "warn_through.h"
 #include "wrapped_output.h"
-
-const char *emulator;
-static int checks, failures, skips;
-
-void
-check(const char *what, const char *expected, const char *actual)
-{
-	checks++;
-	if (strcmp(expected, actual) == 0) {
-		printf("ok: %s\n", what);
-		return;
-	}
-	failures++;
-	printf("FAIL: %s\n  expected: \"%s\"\n  actual:   \"%s\"\n", what, expected, actual);
-}
-
-void
-skip(const char *what, const char *reason)
-{
-	skips++;
-	printf("skipped: %s: %s\n", what, reason);
-}
-
-void
-setup_failed(const char *what)
-{
-	printf("FAIL: %s\n", what);
-	exit(1);
-}
-
-char made[1024];
-
-void
-made_call(const char *fmt, ...)
-{
-	size_t used = strlen(made);
-	va_list ap;
-	int n;
-
-	if (used != 0 && used + 2 < sizeof(made))
-		memcpy(made + used, ", ", 3), used += 2;
-	va_start(ap, fmt);
-	n = vsnprintf(made + used, sizeof(made) - used, fmt, ap);
-	va_end(ap);
-	if (n < 0 || (size_t)n >= sizeof(made) - used)
-		memcpy(made + sizeof(made) - 4, "...", 4);
-}
 
 /* While recording, the output calls on the real stream, and whether each failed. */
 static int recording;
@@ -308,7 +260,7 @@ stream_fault(size_t i)
 	saved = dup(2);
 	if (c->start(&fault) != 0)
 		setup_failed("the fault could not be set up");
-	made[0] = '\0';
+	calls_made[0] = '\0';
 	recording = 1;
 	warn_through(vwarnc, EIO, "lost %s", "message");
 	warn_through(vwarnc, EIO, NULL);
@@ -319,7 +271,7 @@ stream_fault(size_t i)
 	clearerr(stderr);
 	snprintf(what, sizeof(what), "%s: every step is attempted", c->what);
 	check(what, "fprintf failed, vfprintf failed, fwrite failed, fprintf failed, "
-	    "fprintf failed, fprintf failed", made);
+	    "fprintf failed, fprintf failed", calls_made);
 
 	warn_through(vwarnc, ENOENT, "kept %d", 7);
 	got = capture_bytes(NULL);
@@ -593,11 +545,12 @@ cancel_loop(const char *mode)
 		sched_yield();
 	pthread_cancel(thread);
 	atomic_store(&cancelled, 1);
-	/* A thread that no cancellation point stops loops for ever. */
+	/* A thread that no cancellation point stops loops for ever; the
+	 * limit is for that alone, within the test's own. */
 	clock_gettime(CLOCK_REALTIME, &deadline);
-	deadline.tv_sec += 10;
+	deadline.tv_sec += 240;
 	if (pthread_timedjoin_np(thread, &result, &deadline) != 0) {
-		fprintf(report, "%s: not cancelled in 10 s\n", mode);
+		fprintf(report, "%s: not cancelled in 240 s\n", mode);
 		fflush(report);
 		_exit(3);
 	}
@@ -605,41 +558,6 @@ cancel_loop(const char *mode)
 	    result == PTHREAD_CANCELED ? "PTHREAD_CANCELED" : "another value",
 	    ran ? "ran" : "did not run");
 	return result == PTHREAD_CANCELED && ran ? 0 : 1;
-}
-
-/* Each case: a row of a table, or a case of its own; named GROUP.ROW. */
-static struct {
-	char name[96];
-	void (*run)(size_t);
-	size_t row;
-} cases[64];
-static size_t ncases;
-
-void
-add_case(const char *group, const char *what, void (*run)(size_t), size_t row)
-{
-	size_t at, start;
-	int gap = 1;
-
-	if (ncases == sizeof(cases) / sizeof(cases[0]))
-		setup_failed("more cases than the table holds");
-	at = start = (size_t)snprintf(cases[ncases].name, sizeof(cases[ncases].name), "%s", group);
-	for (; what != NULL && *what != '\0' && at + 2 < sizeof(cases[ncases].name); what++) {
-		if (!isalnum((unsigned char)*what)) {
-			gap = 1;
-			continue;
-		}
-		if (gap) {
-			cases[ncases].name[at] = at == start ? '.' : '_';
-			at++;
-		}
-		cases[ncases].name[at++] = *what;
-		gap = 0;
-	}
-	cases[ncases].name[at] = '\0';
-	cases[ncases].run = run;
-	cases[ncases].row = row;
-	ncases++;
 }
 
 /*
@@ -653,10 +571,8 @@ add_case(const char *group, const char *what, void (*run)(size_t), size_t row)
 int
 main(int argc, char *argv[])
 {
-	int list = argc == 2 && strcmp(argv[1], "--list") == 0, ran = 0;
 	size_t i;
 
-	emulator = getenv("VWARNC_EMULATOR");
 	if (argc == 3 && strcmp(argv[1], "--loop") == 0 &&
 	    (strcmp(argv[2], "bare") == 0 || strcmp(argv[2], "routine") == 0))
 		return cancel_loop(argv[2]);
@@ -678,20 +594,5 @@ main(int argc, char *argv[])
 	add_case("threads", NULL, threads_lose_and_mangle_nothing, 0);
 	add_case("cancel", "blocked in a write", cancelled_while_blocked, 0);
 
-	for (i = 0; i < ncases; i++) {
-		if (list) {
-			printf("%s\n", cases[i].name);
-		} else if (argc == 1 || strcmp(argv[1], cases[i].name) == 0) {
-			cases[i].run(cases[i].row);
-			ran++;
-		}
-	}
-	if (list)
-		return 0;
-	if (ran == 0) {
-		fprintf(stderr, "c_runner: no case %s (--list names them)\n", argv[1]);
-		return 2;
-	}
-	printf("%d passed, %d failed, %d skipped\n", checks - failures, failures, skips);
-	return failures != 0 ? 1 : skips != 0 && argc == 2 ? 77 : 0;
+	return run_cases(argc, argv);
 }

@@ -221,7 +221,7 @@ calls_start(const struct object *object)
 {
 	stream_given = object->stream();
 	warn_observer = record_handed;
-	made[0] = '\0';
+	calls_made[0] = '\0';
 }
 
 /*
@@ -268,7 +268,7 @@ in_order(const struct object *object, size_t row)
 			outputs_fail = 0;
 			snprintf(what, sizeof(what), "%s, through %s, outputs %s", order_cases[row].what,
 			    by ? "_vwarnc" : "vwarnc", fail ? "failing" : "working");
-			check(what, order_cases[row].expected, made);
+			check(what, order_cases[row].expected, calls_made);
 		}
 	}
 }
@@ -289,7 +289,7 @@ code_unchanged(const struct object *object, size_t unused)
 		snprintf(what, sizeof(what), "code %d", codes[i]);
 		snprintf(want, sizeof(want), "getprogname(), fprintf(stderr, \"%%s: \", name), "
 		    "strerror(%d), fprintf(stderr, \"%%s\\n\", text)", codes[i]);
-		check(what, want, made);
+		check(what, want, calls_made);
 	}
 }
 

@@ -13,13 +13,13 @@ extern const char *emulator;
 void	check(const char *what, const char *expected, const char *actual);
 void	skip(const char *what, const char *reason);
 /* A set-up that failed: the case cannot say anything, and the program exits 1. */
-void	setup_failed(const char *what);
+void	setup_failed(const char *what) __attribute__((__noreturn__));
 
 /*
  * The record of calls, one after another, ", " between them; bounded: a
  * record that would not fit ends in "...", which no expected record holds.
  */
-extern char made[1024];
+extern char calls_made[1024];
 void	made_call(const char *fmt, ...) __attribute__((__format__(__printf__, 1, 2)));
 
 /*
@@ -29,5 +29,12 @@ void	made_call(const char *fmt, ...) __attribute__((__format__(__printf__, 1, 2)
 void	add_case(const char *group, const char *what, void (*run)(size_t), size_t row);
 /* The cases of the shipped object against doubles, in calls.c. */
 void	add_calls_cases(void);
+/*
+ * Runs the cases added: every one, then a count; with --list, lists
+ * their names; with a NAME, runs that one.  Exits 1 if a check failed;
+ * a case skipped alone gives 77; among all, a skipped case is named and
+ * counted, and the others' verdict stands.
+ */
+int	run_cases(int argc, char *argv[]);
 
 #endif /* !TESTS_LINE_RUNNER_H_ */

@@ -1,0 +1,117 @@
+/* runner: c_runner's cases registered, listed and run, and their checks. */
+/* SPDX-FileCopyrightText: 2026 the vwarnc authors */
+/* SPDX-License-Identifier: MIT */
+#include <ctype.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "runner.h"
+
+const char *emulator;
+static int checks, failures, skips;
+
+void
+check(const char *what, const char *expected, const char *actual)
+{
+	checks++;
+	if (strcmp(expected, actual) == 0) {
+		printf("ok: %s\n", what);
+		return;
+	}
+	failures++;
+	printf("FAIL: %s\n  expected: \"%s\"\n  actual:   \"%s\"\n", what, expected, actual);
+}
+
+void
+skip(const char *what, const char *reason)
+{
+	skips++;
+	printf("skipped: %s: %s\n", what, reason);
+}
+
+void
+setup_failed(const char *what)
+{
+	printf("FAIL: %s\n", what);
+	exit(1);
+}
+
+char calls_made[1024];
+
+void
+made_call(const char *fmt, ...)
+{
+	size_t used = strlen(calls_made);
+	va_list ap;
+	int n;
+
+	if (used != 0 && used + 2 < sizeof(calls_made))
+		memcpy(calls_made + used, ", ", 3), used += 2;
+	va_start(ap, fmt);
+	n = vsnprintf(calls_made + used, sizeof(calls_made) - used, fmt, ap);
+	va_end(ap);
+	if (n < 0 || (size_t)n >= sizeof(calls_made) - used)
+		memcpy(calls_made + sizeof(calls_made) - 4, "...", 4);
+}
+
+/* Each case: a row of a table, or a case of its own; named GROUP.ROW. */
+static struct {
+	char name[96];
+	void (*run)(size_t);
+	size_t row;
+} cases[64];
+static size_t ncases;
+
+void
+add_case(const char *group, const char *what, void (*run)(size_t), size_t row)
+{
+	size_t at, start;
+	int gap = 1;
+
+	if (ncases == sizeof(cases) / sizeof(cases[0]))
+		setup_failed("more cases than the table holds");
+	at = start = (size_t)snprintf(cases[ncases].name, sizeof(cases[ncases].name), "%s", group);
+	for (; what != NULL && *what != '\0' && at + 2 < sizeof(cases[ncases].name); what++) {
+		if (!isalnum((unsigned char)*what)) {
+			gap = 1;
+			continue;
+		}
+		if (gap) {
+			cases[ncases].name[at] = at == start ? '.' : '_';
+			at++;
+		}
+		cases[ncases].name[at++] = *what;
+		gap = 0;
+	}
+	cases[ncases].name[at] = '\0';
+	cases[ncases].run = run;
+	cases[ncases].row = row;
+	ncases++;
+}
+
+int
+run_cases(int argc, char *argv[])
+{
+	int list = argc == 2 && strcmp(argv[1], "--list") == 0, ran = 0;
+	size_t i;
+
+	emulator = getenv("VWARNC_EMULATOR");
+	for (i = 0; i < ncases; i++) {
+		if (list) {
+			printf("%s\n", cases[i].name);
+		} else if (argc == 1 || strcmp(argv[1], cases[i].name) == 0) {
+			cases[i].run(cases[i].row);
+			ran++;
+		}
+	}
+	if (list)
+		return 0;
+	if (ran == 0) {
+		fprintf(stderr, "c_runner: no case %s (--list names them)\n", argv[1]);
+		return 2;
+	}
+	printf("%d passed, %d failed, %d skipped\n", checks - failures, failures, skips);
+	return failures != 0 ? 1 : skips != 0 && argc == 2 ? 77 : 0;
+}
