@@ -59,12 +59,13 @@ check "rpmbuild: the licence is %license, in /usr/share/licenses/vwarnc" "/usr/s
     "$(rpm -qp --qf '[%{FILENAMES} %{FILEFLAGS:fflags}\n]' "$main" 2>/dev/null | grep LICENSE)"
 
 # Arch: makepkg as a plain user.  Debian has no pacman, which makepkg
-# looks for even with --nodeps: true stands in for it.
+# looks for even with --nodeps: true stands in for it.  VERBOSE has the
+# build print its compile lines.
 arch=$work/arch
 mkdir -p "$arch/home"
 cp "$tarball" "$work/vwarnc/packaging/arch/PKGBUILD" "$arch/"
 chown -R 4242:4242 "$arch"
-(cd "$arch" && "${as_builder[@]}" env HOME="$arch/home" PACMAN=true makepkg --nodeps) \
+(cd "$arch" && "${as_builder[@]}" env HOME="$arch/home" PACMAN=true VERBOSE=1 makepkg --nodeps) \
     >"$work/arch.log" 2>&1
 status=$?
 pkg=$(printf '%s\n' "$arch"/vwarnc-"$version"-1-*.pkg.tar.*)
