@@ -7,9 +7,10 @@
 # build/NAME.log) through the workflow preset PRESET (default: NAME); for
 # the preset "cross", the caller sets VWARNC_TARGET and VWARNC_TRIPLET.
 # Sets passed, failed, skipped and total from ctest's JUnit file,
-# build/NAME/ctest-junit.xml.  Fails if a test failed or none ran, and
-# where NAME is a matrix target's, if the build is for another processor
-# than that target's; returns 2 if it did not build.  A missing tool fails
+# build/NAME/ctest-junit.xml.  Fails if the workflow failed (the test
+# presets fail a run in which no test ran), and where NAME is a matrix
+# target's, if the build is for another processor than that target's;
+# returns 2 if it did not build.  A missing tool fails
 # the configure step: no test is left out here.  A folder configured with
 # another compiler than CC or CXX name is configured afresh, and says so.
 # shellcheck disable=SC2034 # passed, failed, skipped and total are the callers'
@@ -35,10 +36,6 @@ build_and_test() {
 	fi
 	read -r total failed skipped < <(junit_counts "$junit")
 	passed=$((total - failed - skipped))
-	if [ "$total" -eq 0 ]; then
-		echo "$dir: no test ran"
-		return 1
-	fi
 	# A target's build is that target's, whatever its preset says.
 	want=$(target_processor "$name")
 	if [ -n "$want" ]; then
