@@ -58,15 +58,28 @@ check "rpmbuild: the shared library alone, no archive" "0 1" \
 check "rpmbuild: the licence is %license, in /usr/share/licenses/vwarnc" "/usr/share/licenses/vwarnc/LICENSE l" \
     "$(rpm -qp --qf '[%{FILENAMES} %{FILEFLAGS:fflags}\n]' "$main" 2>/dev/null | grep LICENSE)"
 
-# Arch: makepkg as a plain user.  Debian has no pacman, which makepkg
-# looks for even with --nodeps: true stands in for it.  VERBOSE has the
-# build print its compile lines.
+# Arch: makepkg as a plain user, with Arch's own defaults, which
+# Debian's makepkg.conf leaves out: its flags, link-time optimization and
+# !staticlibs.  Debian has no pacman, which makepkg looks for even with
+# --nodeps: true stands in for it.  VERBOSE has the build print its
+# compile lines.
 arch=$work/arch
 mkdir -p "$arch/home"
 cp "$tarball" "$work/vwarnc/packaging/arch/PKGBUILD" "$arch/"
+{
+	cat /etc/makepkg.conf
+	cat <<'CONF'
+CFLAGS="-march=x86-64 -mtune=generic -O2 -pipe -fno-plt -fexceptions -Wp,-D_FORTIFY_SOURCE=3 -Wformat -Werror=format-security -fstack-clash-protection -fcf-protection -fno-omit-frame-pointer"
+CXXFLAGS="$CFLAGS -Wp,-D_GLIBCXX_ASSERTIONS"
+LDFLAGS="-Wl,-O1 -Wl,--sort-common -Wl,--as-needed -Wl,-z,relro -Wl,-z,now"
+LTOFLAGS="-flto=auto"
+BUILDENV=(!distcc !color !ccache check !sign)
+OPTIONS=(strip docs !libtool !staticlibs emptydirs zipman purge !debug lto)
+CONF
+} >"$arch/makepkg.conf"
 chown -R 4242:4242 "$arch"
-(cd "$arch" && "${as_builder[@]}" env HOME="$arch/home" PACMAN=true VERBOSE=1 makepkg --nodeps) \
-    >"$work/arch.log" 2>&1
+(cd "$arch" && "${as_builder[@]}" env HOME="$arch/home" PACMAN=true VERBOSE=1 \
+    makepkg --config "$arch/makepkg.conf" --nodeps) >"$work/arch.log" 2>&1
 status=$?
 pkg=$(printf '%s\n' "$arch"/vwarnc-"$version"-1-*.pkg.tar.*)
 [ $status -eq 0 ] && [ -f "$pkg" ] || tail -30 "$work/arch.log"
