@@ -9,9 +9,12 @@ set -u
 cd "$(dirname "$0")/.." || exit 1
 . scripts/build_and_test.sh
 
-# Each build, a workflow preset of the same name; the Debian packages
-# that it needs are the rows test and test-NAME of scripts/packages.txt.
-all=(host powerpc asan-ubsan tsan valgrind musl coverage)
+# Each build is a workflow preset of CMakePresets.json, read here without
+# cmake, which may not be installed yet; "cross" is the matrix's
+# (scripts/matrix.sh).  The Debian packages that a build needs are the
+# rows test and test-NAME of scripts/packages.txt.
+mapfile -t all < <(sed -n '/^  "workflowPresets"/,$ s/^      "name": "\([a-z0-9-]*\)",$/\1/p' CMakePresets.json |
+    grep -vx cross)
 
 usage() {
 	echo "usage: scripts/test.sh [BUILD...] | --list    (default: all of ${all[*]})"

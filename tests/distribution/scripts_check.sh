@@ -134,6 +134,7 @@ check "...and no package tool was called" "" "$(cat "$work/pkgcalls" 2>/dev/null
 # CMake found.
 mkdir -p "$work/tree/scripts" "$work/tree/cmake" "$work/bin"
 cp "$src"/scripts/{test.sh,build_and_test.sh,setup.sh,packages.txt} "$work/tree/scripts/"
+cp "$src/CMakePresets.json" "$work/tree/"
 cp -r "$src/cmake/toolchains" "$work/tree/cmake/"
 cat >"$work/bin/cmake" <<'STUB'
 #!/bin/bash
