@@ -7,7 +7,7 @@
 #
 #   options_check.sh CMAKE SOURCE_DIR CXX
 set -u
-cmake=$1 src=$2 cxx=$3
+cmake=$1 src=$2 cxx=$(command -v "$3" || echo "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../common/check.sh"
