@@ -138,13 +138,20 @@ fi
 mkdir "$work/probe"
 printf 'cmake_minimum_required(VERSION 3.25)\nproject(probe NONE)\nfind_package(vwarnc ${WANT} CONFIG REQUIRED ${ALSO})\n' \
     >"$work/probe/CMakeLists.txt"
-probe() {	# probe WANT [ALSO]: configures, or "refused"
-	"$cmake" -S "$work/probe" -B "$work/probe/build-$1${2:+-x}" -Dvwarnc_DIR="$pkgdir" \
-	    -DWANT="$1" -DALSO="${2:-}" >"$work/probe.log" 2>&1 && echo configures || echo refused
+probe() {	# probe WANT [ALSO]: configures, or "refused", with the package's reason
+	"$cmake" -S "$work/probe" -B "$work/probe/build-$1-${2:-}" -Dvwarnc_DIR="$pkgdir" \
+	    -DWANT="$1" -DALSO="${2:-}" >"$work/probe.log" 2>&1 && { echo configures; return; }
+	echo "refused$(tr -s ' \n' '  ' <"$work/probe.log" |
+	    sed -n 's/.*Reason given by package: \(.*\) -- Configuring incomplete.*/: \1/p')"
 }
 check "find_package(vwarnc 1.0) is accepted" configures "$(probe 1.0)"
-check "find_package(vwarnc 0.9) is refused: another major version" refused "$(probe 0.9)"
-check "find_package(vwarnc 2) is refused: another major version" refused "$(probe 2)"
-check "find_package(vwarnc 1 COMPONENTS bogus) is refused" refused "$(probe 1 "COMPONENTS;bogus")"
+check "find_package(vwarnc 0.9) is refused: another major version" refused "$(probe 0.9 | cut -d: -f1)"
+check "find_package(vwarnc 2) is refused: another major version" refused "$(probe 2 | cut -d: -f1)"
+# A misspelt component is named as such, asked for or optional.
+for ask in COMPONENTS OPTIONAL_COMPONENTS; do
+	check "find_package(vwarnc 1 $ask bogus) is refused, naming the component" \
+	    "refused: vwarnc: no component 'bogus': the components are static and shared" \
+	    "$(probe 1 "$ask;bogus")"
+done
 
 finish

@@ -152,6 +152,23 @@ if command -v pkg-config >/dev/null; then
 /opt/with blank;$abs/lib;include;prefix=/opt/with\ blank|libdir=/opt/vw\ blank/lib|includedir=\${prefix}/include|
 ROWS
 fi
+# An empty LICENSEDIR installs the rest, and no licence.
+if [ -n "$licence" ]; then
+	fresh_config=${config:-Release}
+	"$cmake" -S "$(dirname "$0")/../.." -B "$work/nolicence" -DVWARNC_BUILD_TESTS=OFF \
+	    -DVWARNC_BUILD_EXAMPLES=OFF -DVWARNC_BUILD_STATIC="$static" -DVWARNC_BUILD_SHARED="$shared" \
+	    -DCMAKE_BUILD_TYPE="$fresh_config" -DCMAKE_INSTALL_LIBDIR="$libdir" \
+	    -DCMAKE_INSTALL_INCLUDEDIR="$includedir" -DCMAKE_INSTALL_MANDIR="$mandir" \
+	    -DVWARNC_INSTALL_LICENSEDIR= >"$work/nolicence.log" 2>&1 &&
+	    "$cmake" --build "$work/nolicence" >>"$work/nolicence.log" 2>&1 &&
+	    "$cmake" --install "$work/nolicence" --prefix "$work/nolicence-prefix" \
+		>>"$work/nolicence.log" 2>&1 || tail -20 "$work/nolicence.log"
+	check "VWARNC_INSTALL_LICENSEDIR empty: every file but the licence" \
+	    "$(grep -vxF "$licence" <<<"$everything" |
+		sed "s/-$file_config\.cmake\$/-$(tr '[:upper:]' '[:lower:]' <<<"$fresh_config").cmake/")" \
+	    "$(tree "$work/nolicence-prefix")"
+fi
+
 (cd "$work/all" && xargs rm -f <<<"$manifest")
 check "removing what the manifest lists leaves nothing" "" "$(tree "$work/all")"
 

@@ -17,15 +17,26 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$here/../common/check.sh"
 
-# A row: a name, the options asked for, the kinds that it builds.  A
+# A row: a name, the options asked for, the kinds that it builds, and
+# the compiler that a toolchain file of the row names ("-": none).  A
 # packager's BUILD_SHARED_LIBS picks the one kind, as CMake's convention
-# says; with none of them, both.
-while read -r name options shared static; do
+# says; with none of them, both: the shared library wherever it runs on
+# this machine's processor, with another C library too, and the static
+# one alone for another processor.
+toolchains=$src/cmake/toolchains
+while read -r name options shared static needs; do
 	bin=$work/$name
 	IFS=";" read -ra opts <<<"$options"
+	compilers=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx")
+	if [ "$needs" != - ]; then
+		if ! command -v "$needs" >/dev/null; then
+			skip "$name ($options)" "$needs is not installed"
+			continue
+		fi
+		compilers=()
+	fi
 	{ "$cmake" -S "$src" -B "$bin" -DCMAKE_BUILD_TYPE=Release -DVWARNC_BUILD_TESTS=OFF \
-	    -DVWARNC_BUILD_EXAMPLES=OFF "${opts[@]}" \
-	    -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" && "$cmake" --build "$bin"; } \
+	    -DVWARNC_BUILD_EXAMPLES=OFF "${opts[@]}" "${compilers[@]}" && "$cmake" --build "$bin"; } \
 	    >"$bin.log" 2>&1 || tail -20 "$bin.log"
 	check "$name ($options): builds only what was asked" \
 	    "$( { [ "$static" = ON ] && echo libvwarnc.a; [ "$shared" = ON ] && echo libvwarnc.so; } | tr '\n' ' ')" \
@@ -38,12 +49,14 @@ while read -r name options shared static; do
 	check "$name: its install serves pkg-config and find_package programs ($(grep -c '^ok: .* prints its warnings' "$bin.consumer.log") run)" \
 	    0 $status
 done <<ROWS
-shared-alone -DVWARNC_BUILD_SHARED=ON;-DVWARNC_BUILD_STATIC=OFF ON OFF
-static-alone -DVWARNC_BUILD_SHARED=OFF;-DVWARNC_BUILD_STATIC=ON OFF ON
-both -DCMAKE_BUILD_TYPE=Release ON ON
-shared-libs -DBUILD_SHARED_LIBS=ON ON OFF
-static-libs -DBUILD_SHARED_LIBS=OFF OFF ON
-shared-libs-and-static -DBUILD_SHARED_LIBS=ON;-DVWARNC_BUILD_STATIC=ON ON ON
+shared-alone -DVWARNC_BUILD_SHARED=ON;-DVWARNC_BUILD_STATIC=OFF ON OFF -
+static-alone -DVWARNC_BUILD_SHARED=OFF;-DVWARNC_BUILD_STATIC=ON OFF ON -
+both -DCMAKE_BUILD_TYPE=Release ON ON -
+shared-libs -DBUILD_SHARED_LIBS=ON ON OFF -
+static-libs -DBUILD_SHARED_LIBS=OFF OFF ON -
+shared-libs-and-static -DBUILD_SHARED_LIBS=ON;-DVWARNC_BUILD_STATIC=ON ON ON -
+musl -DCMAKE_TOOLCHAIN_FILE=$toolchains/x86_64-linux-musl.cmake ON ON musl-gcc
+powerpc -DCMAKE_TOOLCHAIN_FILE=$toolchains/powerpc-linux-gnu.cmake OFF ON powerpc-linux-gnu-g++
 ROWS
 
 # The shared library alone, with the tests and the demo on: they link a

@@ -68,6 +68,14 @@ if [ -z "$cross" ]; then
 	    ran both ninja -C "$work/both" &&
 	    DESTDIR=$work/meson-install ran both meson install -C "$work/both" --quiet
 	check "meson install of both libraries" 0 $?
+	# default_library=shared, as Fedora's %meson passes it, installs the
+	# shared library alone, though the tests build an archive for themselves.
+	ran shared meson setup --fatal-meson-warnings -Ddefault_library=shared --prefix=/usr --libdir=lib "$work/shared" "$src" &&
+	    ran shared ninja -C "$work/shared" &&
+	    DESTDIR=$work/shared-install ran shared meson install -C "$work/shared" --quiet
+	check "meson install, default_library=shared: the shared library alone" \
+	    "libvwarnc.so libvwarnc.so.1 libvwarnc.so.$("$src/scripts/version.sh")" \
+	    "$(cd "$work/shared-install" 2>/dev/null && find . \( -type f -o -type l \) -name 'libvwarnc*' | sed 's|.*/||' | sort | tr '\n' ' ' | sed 's/ $//')"
 	bash "$(dirname "$0")/kind_removed_check.sh" "$cmake" cc "$(dirname "$0")/consumer" \
 	    "$work/meson-install/usr" both >"$work/kind.log" 2>&1
 	status=$?
