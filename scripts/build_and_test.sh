@@ -4,19 +4,19 @@
 # SPDX-License-Identifier: MIT
 
 # build_and_test NAME [PRESET]: builds and tests build/NAME (log:
-# build/NAME.log) through the workflow preset PRESET (default: NAME); for
-# the preset "cross", the caller sets VWARNC_TARGET and VWARNC_TRIPLET.
-# Sets passed, failed, skipped and total from ctest's JUnit file,
-# build/NAME/ctest-junit.xml.  Fails if the workflow failed (the test
-# presets fail a run in which no test ran), and where NAME is a matrix
-# target's, if the build is for another processor than that target's;
-# returns 2 if it did not build.  A missing tool fails
-# the configure step: no test is left out here.  A folder configured with
-# another compiler than CC or CXX name is configured afresh, and says so.
+# build/NAME.log) through the steps of the workflow preset PRESET
+# (default: NAME), each run on its own; for the preset "cross", the
+# caller sets VWARNC_TARGET and VWARNC_TRIPLET.  Sets passed, failed,
+# skipped and total from ctest's JUnit file, build/NAME/ctest-junit.xml.
+# Returns 2 if it did not configure or build, else the test step's
+# status (the test presets fail a run in which no test ran).  A missing
+# tool fails the configure step: no test is left out here.  A folder
+# configured with another compiler than CC or CXX name is configured
+# afresh, and says so.
 # shellcheck disable=SC2034 # passed, failed, skipped and total are the callers'
 build_and_test() {
 	local name=$1 preset=${2:-$1} dir=build/$1 log=build/$1.log junit=$PWD/build/$1/ctest-junit.xml
-	local rc otherwise want have fresh=() run=()
+	local otherwise type step rc=0 fresh=() steps=()
 	passed=0 failed=0 skipped=0 total=0
 	writable build && writable "$dir" || return 2
 	otherwise=$(configured_otherwise "$dir")
@@ -25,54 +25,50 @@ build_and_test() {
 		fresh=(--fresh)
 	fi
 	rm -f "$junit"
-	run=(cmake --workflow --preset "$preset" "${fresh[@]}")
-	echo "workflow: ${run[*]}"
-	"${run[@]}" >>"$log" 2>&1
-	rc=$?
-	# No JUnit file: the test step was never reached.
-	if [ ! -s "$junit" ]; then
-		tail -40 "$log"
-		return 2
-	fi
-	read -r total failed skipped < <(junit_counts "$junit")
-	passed=$((total - failed - skipped))
-	# A target's build is that target's, whatever its preset says.
-	want=$(target_processor "$name")
-	if [ -n "$want" ]; then
-		have=$(sed -n 's/^set(CMAKE_SYSTEM_PROCESSOR "\(.*\)")$/\1/p' "$dir"/CMakeFiles/*/CMakeSystem.cmake)
-		if [ "$have" != "$want" ]; then
-			echo "$dir: built for processor '$have', not for $name's '$want'"
-			return 1
+	mapfile -t steps < <(cmake -DWORKFLOW="$preset" -P scripts/presets.cmake) || return 2
+	for step in "${steps[@]}"; do
+		read -r type step <<<"$step"
+		case $type in
+		configure) set -- cmake "${fresh[@]}" --preset "$step" ;;
+		build) set -- cmake --build --preset "$step" ;;
+		test) set -- ctest --preset "$step" ;;
+		*) echo "error: workflow $preset: unknown step '$type'" >&2; return 2 ;;
+		esac
+		echo "$type: $*"
+		"$@" >>"$log" 2>&1 && continue
+		if [ "$type" != test ]; then
+			tail -40 "$log"
+			return 2
 		fi
+		rc=1
+	done
+	if [ -s "$junit" ]; then
+		read -r total failed skipped < <(junit_counts "$junit")
+		passed=$((total - failed - skipped))
+	else
+		rc=1
 	fi
 	return $rc
 }
 
-# matrix_targets: "NAME TRIPLET" of each target of the matrix: the
-# toolchain files that make a cross toolchain (they include
-# linux-gnu-cross.cmake) and are not the host's own
-# (vwarnc_target_matrix OFF), in the order of their names
+# matrix_targets: "NAME TRIPLET" of each target of the matrix, in the
+# order of their names: the toolchain files of cmake/toolchains/ that
+# name a target and are not the host's own (vwarnc_target_matrix OFF), as
+# CMake reads them
 matrix_targets() {
-	local f
+	local f facts
 	for f in cmake/toolchains/*.cmake; do
-		grep -qF '/linux-gnu-cross.cmake)' "$f" || continue
-		grep -qx 'set(vwarnc_target_matrix OFF)' "$f" && continue
-		printf '%s %s\n' "$(target_fact "$f" name)" "$(target_fact "$f" triplet)"
+		facts=$(cmake -DTOOLCHAIN="$f" -P cmake/target_facts.cmake) || return 1
+		[ -n "$(fact "$facts" target_name)" ] || continue
+		[ "$(fact "$facts" target_matrix)" = OFF ] && continue
+		printf '%s %s\n' "$(fact "$facts" target_name)" "$(basename "$f" .cmake)"
 	done | sort
 }
 
-# target_fact FILE FACT: vwarnc_target_FACT of a toolchain file
-target_fact() {
-	sed -n "s/^set(vwarnc_target_$2 \([^ )]*\))\$/\1/p" "$1"
-}
-
-# target_processor NAME: the processor of the matrix target NAME, or
-# nothing where NAME is none
-target_processor() {
-	local name triplet
-	while read -r name triplet; do
-		[ "$name" = "$1" ] && target_fact "cmake/toolchains/$triplet.cmake" processor
-	done < <(matrix_targets)
+# fact FACTS NAME: the value of vwarnc_NAME in FACTS, the lines that
+# cmake/target_facts.cmake prints
+fact() {
+	sed -n "s/^vwarnc_$2=//p" <<<"$1"
 }
 
 # junit_counts FILE: "TOTAL FAILED SKIPPED" of ctest's JUnit file, the

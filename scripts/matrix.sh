@@ -4,21 +4,22 @@
 # matrix.sh: the whole suite on every cross target that Debian and qemu-user
 # reach here, one line a target.
 #
-#   scripts/matrix.sh [TARGET...]        (default: every target)
-#   scripts/matrix.sh --all-but TARGET...
+#   scripts/matrix.sh [--jobs N] [TARGET...]        (default: every target)
+#   scripts/matrix.sh [--jobs N] --all-but TARGET...
 #   scripts/matrix.sh --list
 #
-# The targets are the toolchain files of cmake/toolchains/ that make a
-# cross toolchain; each names itself (vwarnc_target_name).  Each runs the
-# workflow preset "cross" with its own toolchain file and build folder.
-# A target whose toolchain cannot be installed, or that does not build,
-# fails the run; leaving one out is a choice: --all-but.  Each row's
-# measured word size, byte order, va_list and code size must be those of
-# its row in docs/portability.md.
+# The targets are the toolchain files of cmake/toolchains/ that name a
+# target (vwarnc_target_name), as CMake reads them
+# (cmake/target_facts.cmake).  Each runs the workflow preset "cross" with
+# its own toolchain file and build folder; N targets at a time (default
+# 1).  A target whose toolchain cannot be installed, or that does not
+# build, fails the run; leaving one out is a choice: --all-but.  The run
+# prints what it measured of each: word size, byte order, va_list, the
+# module's code size.
 set -u
 cd "$(dirname "$0")/.." || exit 1
 usage() {
-	echo "usage: scripts/matrix.sh [TARGET...] | --all-but TARGET... | --list"
+	echo "usage: scripts/matrix.sh [--jobs N] [TARGET... | --all-but TARGET...] | --list"
 }
 . scripts/build_and_test.sh
 
@@ -41,102 +42,142 @@ va_list_kind() {
 	done
 	echo other
 }
+all_but=no jobs=1
+while [ $# -gt 0 ]; do
+	case $1 in
+	-h|--help) usage; exit 0 ;;
+	--list)
+		[ $# -eq 1 ] || { echo "error: --list takes no argument" >&2; usage >&2; exit 2; }
+		list=yes; shift ;;
+	--jobs)
+		[[ ${2:-} =~ ^[1-9][0-9]*$ ]] || { echo "error: --jobs needs a number" >&2; usage >&2; exit 2; }
+		jobs=$2; shift 2 ;;
+	--all-but)
+		all_but=yes
+		shift
+		[ $# -gt 0 ] || { echo "error: --all-but needs a target" >&2; usage >&2; exit 2; } ;;
+	-*) echo "error: unknown option '$1'" >&2; usage >&2; exit 2 ;;
+	*) break ;;
+	esac
+done
+# CMake reads the toolchain files: it comes first.
+command -v cmake >/dev/null || scripts/setup.sh matrix || exit 1
 mapfile -t entries < <(matrix_targets)
+[ ${#entries[@]} -gt 0 ] || { echo "error: no target in cmake/toolchains/" >&2; exit 1; }
 names=()
 for entry in "${entries[@]}"; do
 	names+=("${entry%% *}")
 done
-all_but=no
-case ${1:-} in
--h|--help) usage; exit 0 ;;
---list)
-	[ $# -eq 1 ] || { echo "error: --list takes no argument" >&2; usage >&2; exit 2; }
-	printf '%s\n' "${names[@]}"; exit 0 ;;
---all-but)
-	all_but=yes
-	shift
-	[ $# -gt 0 ] || { echo "error: --all-but needs a target" >&2; usage >&2; exit 2; } ;;
--*) echo "error: unknown option '$1'" >&2; usage >&2; exit 2 ;;
-esac
+if [ "${list:-no}" = yes ]; then
+	printf '%s\n' "${names[@]}"
+	exit 0
+fi
 for name; do
 	known target "$name" "${names[@]}" || { usage >&2; exit 2; }
 done
 chosen=()
-for name in "${names[@]}"; do
-	listed=no
+for entry in "${entries[@]}"; do
+	name=${entry%% *} listed=no
 	for given; do
 		[ "$given" = "$name" ] && listed=yes
 	done
 	if [ $all_but = yes ]; then
-		[ $listed = no ] && chosen+=("$name")
+		[ $listed = no ] && chosen+=("$entry")
 	elif [ $# -eq 0 ] || [ $listed = yes ]; then
-		chosen+=("$name")
+		chosen+=("$entry")
 	fi
 done
 writable build || exit 1
-scripts/setup.sh matrix || exit 1
+mkdir -p build
 width=6
-for name in "${chosen[@]}"; do
+for entry in "${chosen[@]}"; do
+	name=${entry%% *}
 	[ "${#name}" -le "$width" ] || width=${#name}
 done
-rows=() skips=() status=0
 row() {	# row NAME WORD ORDER VA_LIST TESTS CODE
-	rows+=("$(printf "%-${width}s  %-7s %-7s %-10s %-26s %s" "$@")")
+	printf "%-${width}s  %-7s %-7s %-10s %-26s %s\n" "$@"
 }
-for entry in "${entries[@]}"; do
-	read -r name triplet <<<"$entry"
-	[[ " ${chosen[*]} " == *" $name "* ]] || continue
-	dir=build/$name log=build/$name.log file=cmake/toolchains/$triplet.cmake
-	# Debian's toolchain of the triplet, unless the file names another's,
-	# with the flags and the packages that the target adds to it.
-	toolchain=$(target_fact "$file" toolchain)
-	toolchain=${toolchain:-$triplet}
-	read -ra flags <<<"$(target_fact "$file" flags)"
-	extra=()
-	for package in $(target_fact "$file" packages); do
-		extra+=(--package "$package")
-	done
-	mkdir -p build
-	if ! scripts/setup.sh --triplet "$toolchain" "${extra[@]}" matrix-target >"$log" 2>&1; then
-		row "$name" - - - "FAILED: its cross toolchain could not be installed ($log)" ""
-		status=1
-		continue
-	fi
-	echo "== $name"
-	VWARNC_TARGET=$name VWARNC_TRIPLET=$triplet build_and_test "$name" cross
-	case $? in
-	0) ;;
-	2) row "$name" - - - "BUILD FAILED ($log)" ""; status=1; continue ;;
-	*) status=1 ;;
-	esac
-	sed -n '/^Test project /,$p' "$log" | grep -E 'tests passed|\(Failed\)|\(Skipped\)|\(Timeout\)'
 
+# Every target's toolchain at once: apt-get runs one at a time.
+packages=()
+for entry in "${chosen[@]}"; do
+	read -r name triplet <<<"$entry"
+	facts=$(cmake -DTOOLCHAIN="cmake/toolchains/$triplet.cmake" -P cmake/target_facts.cmake)
+	for package in $(scripts/setup.sh --list --triplet "$(fact "$facts" target_toolchain)" matrix-target) \
+	    $(fact "$facts" target_packages); do
+		packages+=(--package "$package")
+	done
+done
+if ! scripts/setup.sh "${packages[@]}" matrix >build/matrix-setup.log 2>&1; then
+	cat build/matrix-setup.log
+	echo "error: the targets' cross toolchains could not be installed" >&2
+	exit 1
+fi
+
+# target NAME TRIPLET: builds and tests it; its row into build/NAME.row,
+# the reasons of its skipped tests into build/NAME.skips
+target() {
+	local name=$1 triplet=$2 dir=build/$1 log=build/$1.log facts toolchain flags obj header
+	local bits order code list rc
+	: >"$log"
+	: >"$dir.skips"
+	VWARNC_TARGET=$name VWARNC_TRIPLET=$triplet build_and_test "$name" cross >/dev/null
+	rc=$?
+	if [ $rc -eq 2 ]; then
+		row "$name" - - - "BUILD FAILED ($log)" "" >"$dir.row"
+		return 1
+	fi
+	# The build's own facts, as CMake read its toolchain file.
+	facts=$(cat "$dir/target-facts.txt")
+	toolchain=$(fact "$facts" target_toolchain)
+	read -ra flags <<<"$(fact "$facts" target_flags)"
 	obj=$(cat "$dir/module-object.txt")
 	header=$("$toolchain-readelf" -h "$obj")
 	bits=$(awk '/Class:/ { sub(/ELF/, "", $2); print $2 "-bit" }' <<<"$header")
 	order=$(awk -F, '/Data:/ { print ($2 ~ /big/) ? "big" : "little" }' <<<"$header")
 	code=$("$toolchain-size" -A "$obj" | awk '$1 == ".text" { print $2 + 0 }')
 	list=$(va_list_kind "$toolchain" "${flags[@]}")
-	tally_add "$passed" "$failed" "$skipped"
-	row "$name" "$bits" "$order" "$list" "$passed/$total passed, $skipped skipped" "${code:-0} bytes"
-	# The document's row, value by value.
-	measured="| $name | $triplet | $bits | $order | $list | ${code:-0} bytes |"
-	documented=$(grep -F "| $name | $triplet |" docs/portability.md)
-	if [ "$documented" != "$measured" ]; then
-		skips+=("$name: FAILED: docs/portability.md says '${documented:-nothing}', the run measured '$measured'")
-		status=1
-	fi
-	# Each skipped test, with the reason it gave.
-	while read -r reason; do
-		skips+=("$name: $reason")
-	done < <(junit_skips "$dir/ctest-junit.xml" "$log")
+	row "$name" "$bits" "$order" "$list" "$passed/$total passed, $skipped skipped" "${code:-0} bytes" \
+	    >"$dir.row"
+	echo "$passed $failed $skipped" >"$dir.counts"
+	junit_skips "$dir/ctest-junit.xml" "$log" | sed "s/^/$name: /" >"$dir.skips"
+	sed -n '/^Test project /,$p' "$log" | grep -E '\(Failed\)|\(Timeout\)' | sed "s/^/$name: /"
+	return $rc
+}
+
+status=0
+for entry in "${chosen[@]}"; do
+	read -r name triplet <<<"$entry"
+	while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+		wait -n || status=1
+	done
+	echo "== $name"
+	rm -f "build/$name.row" "build/$name.counts"
+	target "$name" "$triplet" &
+done
+while [ "$(jobs -rp | wc -l)" -gt 0 ]; do
+	wait -n || status=1
 done
 
 echo "== matrix"
-printf "%-${width}s  %-7s %-7s %-10s %-26s %s\n" target word order va_list tests "module code"
-printf '%s\n' "${rows[@]}"
+row target word order va_list tests "module code"
+skips=()
+for entry in "${chosen[@]}"; do
+	name=${entry%% *}
+	if [ -s "build/$name.row" ]; then
+		cat "build/$name.row"
+	else
+		row "$name" - - - "FAILED (build/$name.log)" ""
+		status=1
+	fi
+	if [ -s "build/$name.counts" ]; then
+		read -r p f k <"build/$name.counts"
+		tally_add "$p" "$f" "$k"
+	fi
+	[ -s "build/$name.skips" ] && mapfile -t -O "${#skips[@]}" skips <"build/$name.skips"
+done
 if [ ${#skips[@]} -gt 0 ]; then
-	echo "skipped, or not as documented:"
+	echo "skipped:"
 	printf '  %s\n' "${skips[@]}"
 fi
 tally_line

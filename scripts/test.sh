@@ -9,22 +9,24 @@ set -u
 cd "$(dirname "$0")/.." || exit 1
 . scripts/build_and_test.sh
 
-# Each build is a workflow preset of CMakePresets.json, read here without
-# cmake, which may not be installed yet; "cross" is the matrix's
-# (scripts/matrix.sh).  The Debian packages that a build needs are the
-# rows test and test-NAME of scripts/packages.txt.
-mapfile -t all < <(sed -n '/^  "workflowPresets"/,$ s/^      "name": "\([a-z0-9-]*\)",$/\1/p' CMakePresets.json |
-    grep -vx cross)
-
+# Each build is a workflow preset of CMakePresets.json, read by cmake
+# (scripts/presets.cmake), which the row test installs first; "cross" is
+# the matrix's (scripts/matrix.sh).  The Debian packages that a build
+# needs are the rows test and test-NAME of scripts/packages.txt.
 usage() {
-	echo "usage: scripts/test.sh [BUILD...] | --list    (default: all of ${all[*]})"
+	echo "usage: scripts/test.sh [BUILD...] | --list    (default: all of ${all[*]:-the workflow presets but cross})"
 }
 case ${1:-} in
--h|--help) usage; exit 0 ;;
---list)
-	[ $# -eq 1 ] || { echo "error: --list takes no argument" >&2; usage >&2; exit 2; }
-	printf '%s\n' "${all[@]}"; exit 0 ;;
+-h|--help) all=(); command -v cmake >/dev/null && mapfile -t all < <(cmake -P scripts/presets.cmake | grep -vx cross)
+	usage; exit 0 ;;
+--list) [ $# -eq 1 ] || { echo "error: --list takes no argument" >&2; all=(); usage >&2; exit 2; } ;;
 esac
+command -v cmake >/dev/null || scripts/setup.sh test || exit 1
+mapfile -t all < <(cmake -P scripts/presets.cmake | grep -vx cross)
+if [ "${1:-}" = --list ]; then
+	printf '%s\n' "${all[@]}"
+	exit 0
+fi
 builds=("$@")
 [ ${#builds[@]} -gt 0 ] || builds=("${all[@]}")
 rows=(test)

@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 #
-# The including file is a target's: it sets the target's facts
-# (vwarnc_target_*, vwarnc_abi_*; README.md names them) and includes this
-# one, which makes a Debian cross toolchain of them.  A build that reads
-# the facts alone (a native one, for its object checks) sets
+# The including file is a target's: it sets the facts that this file
+# uses (vwarnc_target_*; README.md names them) before including it, which
+# makes a Debian cross toolchain of them; anything after the include may
+# change what it set (the emulator, say).  A build that reads the facts
+# alone (a native one, for its object checks) sets
 # vwarnc_target_facts_only first.
 if(vwarnc_target_facts_only)
   return()

@@ -5,7 +5,13 @@ set(vwarnc_target_name riscv64)
 set(vwarnc_target_triplet riscv64-linux-gnu)
 set(vwarnc_target_qemu qemu-riscv64)
 set(vwarnc_target_processor riscv64)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)   # the Debian cross toolchain
+
 # What the object checks know of the ABI (cmake/toolchains/README.md).
 set(vwarnc_abi_elf "ELF64 little RISC-V")
-set(vwarnc_abi_pic_relocs "R_RISCV_(CALL_PLT|CALL|GOT_HI20|PCREL_HI20|PCREL_LO12_I|PCREL_LO12_S|RELAX|ALIGN|BRANCH|JAL|RVC_BRANCH|RVC_JUMP)")
-include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)
+# The linker may relax a call or a PC-relative pair (RELAX, ALIGN); the
+# compressed forms are RVC_*.
+set(vwarnc_abi_pic_relocs
+    "R_RISCV_(CALL_PLT|CALL|GOT_HI20|PCREL_HI20|PCREL_LO12_I|PCREL_LO12_S"
+    "|RELAX|ALIGN|BRANCH|JAL|RVC_BRANCH|RVC_JUMP)")
+string(CONCAT vwarnc_abi_pic_relocs ${vwarnc_abi_pic_relocs})

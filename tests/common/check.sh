@@ -48,11 +48,11 @@ finish() {	# the closing count, and the exit status that goes with it:
 	exit 0
 }
 
-# abi_fact FILE NAME: the value of the fact vwarnc_abi_NAME that the
-# target's toolchain file FILE sets, on a line of its own:
-# set(vwarnc_abi_NAME "VALUE"); empty where it sets none
+# abi_fact FILE NAME: the value of the fact vwarnc_abi_NAME in the
+# build's file of its target's facts (FILE, a line a fact, NAME=VALUE);
+# empty where the target states none
 abi_fact() {
-	sed -n "s/^set(vwarnc_abi_$2 \"\(.*\)\")\$/\1/p" "$1"
+	sed -n "s/^vwarnc_abi_$2=//p" "$1"
 }
 
 # project_files SRC: the project's own files, one a line, relative to

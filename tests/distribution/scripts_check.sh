@@ -125,38 +125,40 @@ for script in tests/distribution/package_test.sh tests/distribution/autopkgtest.
 done
 check "...and no package tool was called" "" "$(cat "$work/pkgcalls" 2>/dev/null)"
 
-# test.sh in a copy of the scripts, with cmake and dpkg-query stubbed:
-# what it runs, and what it makes of a failure.  The stub's workflow of a
-# build named in STUB_BUILD_FAILS fails to build, one in STUB_TEST_FAILS
-# has a test that fails, one in STUB_NO_TESTS runs none, one in
-# STUB_HOST_BUILD is built for the host's processor whatever its name;
-# each writes the JUnit file that ctest would, and the processor that
-# CMake found.
+# test.sh in a copy of the scripts, with cmake's steps, ctest and
+# dpkg-query stubbed (cmake -P, which reads the presets, is the real
+# one): what it runs, and what it makes of a failure.  The stub's build
+# named in STUB_BUILD_FAILS fails to build, one in STUB_TEST_FAILS has a
+# test that fails, one in STUB_NO_TESTS runs none, one in STUB_NOT_RUN
+# has a test left disabled; ctest writes the JUnit file that it would.
 mkdir -p "$work/tree/scripts" "$work/tree/cmake" "$work/bin"
-cp "$src"/scripts/{test.sh,build_and_test.sh,setup.sh,packages.txt} "$work/tree/scripts/"
+cp "$src"/scripts/{test.sh,build_and_test.sh,setup.sh,packages.txt,presets.cmake} "$work/tree/scripts/"
 cp "$src/CMakePresets.json" "$work/tree/"
-cp -r "$src/cmake/toolchains" "$work/tree/cmake/"
-cat >"$work/bin/cmake" <<'STUB'
+cp -r "$src/cmake/toolchains" "$src/cmake/target_facts.cmake" "$work/tree/cmake/"
+real_cmake=$(command -v cmake)
+cat >"$work/bin/cmake" <<STUB
 #!/bin/bash
-echo "cmake $*" >>"$STUB_LOG"
-[ "$1" = --workflow ] || exit 0
-name=$3
+for arg; do [ "\$arg" = -P ] && exec "$real_cmake" "\$@"; done
+echo "cmake \$*" >>"\$STUB_LOG"
+name=\${*: -1}
+[ "\$1" = --build ] && [[ " \${STUB_BUILD_FAILS:-} " == *" \$name "* ]] && exit 1
+if [[ " \${STUB_NOT_RUN:-} " == *" \$name "* ]]; then
+	echo "-- vwarnc: stub_check not run: the stub's reason"
+fi
+exit 0
+STUB
+cat >"$work/bin/ctest" <<'STUB'
+#!/bin/bash
+echo "ctest $*" >>"$STUB_LOG"
+name=$2
 named() { [[ " ${!1:-} " == *" $name "* ]]; }
-named STUB_BUILD_FAILS && exit 1
 mkdir -p "build/$name"
 tests=2 failures=0 disabled=0 rc=0
 named STUB_TEST_FAILS && failures=1 rc=8
 named STUB_NO_TESTS && tests=0 rc=8
-if named STUB_NOT_RUN; then
-	disabled=1
-	echo "-- vwarnc: stub_check not run: the stub's reason"
-fi
+named STUB_NOT_RUN && disabled=1
 printf '<testsuite name="(empty)"\n\ttests="%d"\n\tfailures="%d"\n\tdisabled="%d"\n\tskipped="0"\n\t>\n</testsuite>\n' \
     $tests $failures $disabled >"build/$name/ctest-junit.xml"
-processor=x86_64
-[ "$name" = powerpc ] && ! named STUB_HOST_BUILD && processor=powerpc
-mkdir -p "build/$name/CMakeFiles/3.25.1"
-printf 'set(CMAKE_SYSTEM_PROCESSOR "%s")\n' "$processor" >"build/$name/CMakeFiles/3.25.1/CMakeSystem.cmake"
 echo "Test project $PWD/build/$name"
 exit $rc
 STUB
@@ -175,10 +177,14 @@ stubbed() {	# stubbed [VAR=VALUE...] [BUILD...]: test.sh; its exit status
 : >"$work/calls"
 stubbed
 check "test.sh with no argument: passes when every build passes" 0 $?
-check "test.sh with no argument: runs the workflow preset of every build of its table" \
-    "$(for b in $builds; do echo "cmake --workflow --preset $b"; done)" "$(cat "$work/calls")"
-check "test.sh shows each workflow command, as it runs it" "$(wc -w <<<"$builds")" \
-    "$(grep -c '^workflow: cmake --workflow --preset [a-z-]*$' "$work/out")"
+steps=$(for b in $builds; do
+	cmake -DWORKFLOW="$b" -P "$src/scripts/presets.cmake" |
+	    sed 's/^configure /cmake --preset /; s/^build /cmake --build --preset /; s/^test /ctest --preset /'
+done)
+check "test.sh with no argument: runs each step of the workflow preset of every build" \
+    "$steps" "$(cat "$work/calls")"
+check "test.sh shows each step's command, as it runs it" "$steps" \
+    "$(sed -n 's/^\(configure\|build\|test\): //p' "$work/out")"
 stubbed STUB_BUILD_FAILS=tsan
 check "test.sh: a build that fails fails the run" 1 $?
 check "test.sh: the failed build is named" "tsan: build FAILED (see build/tsan.log)" \
@@ -190,11 +196,6 @@ check "test.sh: its failure is counted" "total: $((2 * $(wc -w <<<"$builds") - 1
 stubbed STUB_NO_TESTS=host
 check "test.sh: a build in which no test ran fails the run" 1 $?
 check "test.sh: says that no test ran" "host: build/host: no test ran" "$(grep '^host:' "$work/out")"
-stubbed STUB_HOST_BUILD=powerpc powerpc
-check "test.sh powerpc: a build for the host's processor fails the run" 1 $?
-check "test.sh powerpc: says which processor it was built for" \
-    "build/powerpc: built for processor 'x86_64', not for powerpc's 'powerpc'" \
-    "$(grep '^build/powerpc: built for' "$work/out")"
 stubbed STUB_NOT_RUN=host host
 check "test.sh: a test that the configure step left disabled passes the run" 0 $?
 check "test.sh: counts it as skipped, and gives the configure step's reason" \

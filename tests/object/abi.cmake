@@ -49,10 +49,9 @@ add_custom_command(OUTPUT ${abi_stripped}
   VERBATIM)
 add_custom_target(vwarnc_abi_nodebug ALL DEPENDS ${abi_stripped})
 vwarnc_test(abi_check_nodebug
+  ENVIRONMENT "VWARNC_EXPECTED_FAULT=the library's types can be read: abidw describes its functions|no"
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/abi_check.sh ${ABIDIFF} ${ABIDW} ${abi_baseline}
           ${abi_stripped})
-set_tests_properties(abi_check_nodebug PROPERTIES ENVIRONMENT
-  "VWARNC_EXPECTED_FAULT=the library's types can be read: abidw describes its functions|no")
 
 # The baseline byte for byte, as abi_baseline writes it: from a build with
 # the project's own flags alone, as the baseline was written.  A
@@ -75,7 +74,6 @@ if(debug_configs)
   list(JOIN debug_configs , debug_configs)
   set(debug_skip "$<$<CONFIG:${debug_configs}>:the $<CONFIG> configuration's -g gives the platform layer debug information, which abidw describes too; abi_check compares the ABI>")
 endif()
-vwarnc_test(abi_baseline_check
+vwarnc_test(abi_baseline_check CAN_SKIP
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/abi_check.sh -c ${ABIDW} ${abi_baseline}
           $<TARGET_FILE:vwarnc_abi> "${debug_skip}")
-set_tests_properties(abi_baseline_check PROPERTIES SKIP_RETURN_CODE 77)

@@ -7,7 +7,7 @@
 #   archive_check.sh NM ARCHIVE PLATFORM FACTS
 #
 # PLATFORM is ON when the archive holds the platform layer; FACTS is the
-# target's toolchain file.
+# build's file of its target's facts.
 set -u
 nm=$1 archive=$2 platform=$3 facts=$4
 . "$(dirname "$0")/../common/check.sh"

@@ -15,10 +15,9 @@ list(JOIN entries ",\n" entries)
 file(GENERATE OUTPUT ${lint_db}/compile_commands.json CONTENT "[\n${entries}\n]\n")
 find_program(CLANG_TIDY clang-tidy)
 if(CLANG_TIDY)
-  vwarnc_test(clang_tidy LABELS lint
+  vwarnc_test(clang_tidy LABELS lint WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMAND ${CLANG_TIDY} --quiet -p ${lint_db}
             lib/libc/gen/vwarnc.cpp platform/host/_getprogname.cpp)
-  set_tests_properties(clang_tidy PROPERTIES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 else()
   vwarnc_tool_missing(clang-tidy clang-tidy clang_tidy)
 endif()

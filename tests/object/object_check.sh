@@ -5,8 +5,8 @@
 #
 #   object_check.sh READELF NM IDENT FACTS OBJECT PLATFORM
 #
-# FACTS is the target's toolchain file, which states the facts of its ABI
-# (cmake/toolchains/README.md): the ELF header the
+# FACTS is the build's file of its target's facts (cmake/toolchains/README.md
+# names them; tests/CMakeLists.txt writes it): the ELF header the
 # object must carry, the relocations that are position-independent, and
 # the symbols that the linker or the unwinding ABI provide, which the
 # object may name beside the platform's.  PLATFORM is the space-separated

@@ -8,7 +8,7 @@
 #
 #   linkage_check.sh CXX FREESTANDING_DIR MODEL_INCLUDE_DIR INCLUDE_DIR SOURCE NM FACTS
 #
-# FACTS is the target's toolchain file.
+# FACTS is the build's file of its target's facts.
 set -u
 cxx=$1 freestanding=$2 model=$3 include=$4 src=$5 nm=$6 facts=$7
 work=$(mktemp -d)
