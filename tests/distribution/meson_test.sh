@@ -36,11 +36,16 @@ ran lib meson setup --fatal-meson-warnings "${cross_args[@]}" -Ddefault_library=
 check "the Meson build builds" 0 $?
 meson test -C "$work/lib" --print-errorlogs >"$work/test.log" 2>&1
 status=$?
-sed -n 's/^ *[0-9]*\/[0-9]* \([a-z_]*\) *\([A-Z]*\) .*/\1 \2/p' "$work/test.log"
-check "meson test: the C runner and the object, archive and shared library checks pass" \
-    "0 archive_check OK|c_runner OK|object_check OK|shared_check OK|" \
-    "$status $(sed -n 's/^ *[0-9]*\/[0-9]* \([a-z_]*\) *\([A-Z]*\) .*/\1 \2/p' "$work/test.log" |
-	sort | tr '\n' '|')"
+# Every test that the build defines (meson introspect) ran and passed,
+# as meson test's JSON log records each.
+defined=$(meson introspect --tests "$work/lib" |
+    python3 -c 'import json, sys; print("\n".join(sorted(t["name"] + " OK" for t in json.load(sys.stdin))))')
+results=$(python3 -c 'import json, sys; print("\n".join(sorted(json.loads(l)["name"] + " " + json.loads(l)["result"] for l in open(sys.argv[1]))))' \
+    "$work/lib/meson-logs/testlog.json")
+echo "$results"
+check "meson test: every test of the Meson build passes (the C runner, the object checks)" \
+    "0 $defined" "$status $results"
+check "meson test: the build defines tests" yes "$([ -n "$defined" ] && echo yes)"
 [ $status -eq 0 ] || tail -60 "$work/test.log"
 # Run, not dry-run: git commands elsewhere in the checkout may rewrite
 # .git/index, after which the revision step runs again and, its output

@@ -56,13 +56,14 @@ made_call(const char *fmt, ...)
 		memcpy(calls_made + sizeof(calls_made) - 4, "...", 4);
 }
 
-/* Each case: a row of a table, or a case of its own; named GROUP.ROW. */
-static struct {
+/* Each case: a row of a table, or a case of its own; named GROUP.ROW.
+ * The table grows as cases are added, before any case runs. */
+static struct runner_case {
 	char name[96];
 	void (*run)(size_t);
 	size_t row;
-} cases[64];
-static size_t ncases;
+} *cases;
+static size_t ncases, room;
 
 void
 add_case(const char *group, const char *what, void (*run)(size_t), size_t row)
@@ -70,8 +71,15 @@ add_case(const char *group, const char *what, void (*run)(size_t), size_t row)
 	size_t at, start;
 	int gap = 1;
 
-	if (ncases == sizeof(cases) / sizeof(cases[0]))
-		setup_failed("more cases than the table holds");
+	if (ncases == room) {
+		struct runner_case *more;
+
+		room = room == 0 ? 64 : 2 * room;
+		more = realloc(cases, room * sizeof(*cases));
+		if (more == NULL)
+			setup_failed("no memory for the table of cases");
+		cases = more;
+	}
 	at = start = (size_t)snprintf(cases[ncases].name, sizeof(cases[ncases].name), "%s", group);
 	for (; what != NULL && *what != '\0' && at + 2 < sizeof(cases[ncases].name); what++) {
 		if (!isalnum((unsigned char)*what)) {

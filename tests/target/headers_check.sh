@@ -14,10 +14,13 @@ set -u
 db=$1 target=$2 model=$3 freestanding=$4 vwarnc_h=$5
 . "$(dirname "$0")/../common/check.sh"
 
-# CMake writes each entry's fields one to a line, "directory" first.
-entry=$(grep -B1 "\"command\": .*/$target/" "$db" | head -2)
-dir=$(sed -n 's/^ *"directory": "\(.*\)",$/\1/p' <<<"$entry" | sed 's/\\"/"/g; s/\\\\/\\/g')
-command=$(sed -n 's/^ *"command": "\(.*\)",$/\1/p' <<<"$entry" | sed 's/\\"/"/g; s/\\\\/\\/g')
+# The entry read as JSON: its folder, then its command, a line each.
+{ read -r dir; read -r command; } < <(python3 -c '
+import json, sys
+for entry in json.load(open(sys.argv[1])):
+    if "/" + sys.argv[2] + "/" in entry["command"]:
+        print(entry["directory"]); print(entry["command"]); break
+' "$db" "$target")
 check "the build has a compile command for the target model's object" yes \
     "$([ -n "$command" ] && echo yes || echo no)"
 given=()

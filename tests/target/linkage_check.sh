@@ -6,17 +6,19 @@
 # undecorated; after an <err.h> that declares vwarnc with C++ linkage,
 # the compile fails on the conflict, rather than exporting a C++ name.
 #
-#   linkage_check.sh CXX FREESTANDING_DIR MODEL_INCLUDE_DIR INCLUDE_DIR SOURCE NM FACTS
+#   linkage_check.sh CXX OPTIONS FREESTANDING_DIR MODEL_INCLUDE_DIR INCLUDE_DIR SOURCE NM FACTS
 #
-# FACTS is the build's file of its target's facts.
+# OPTIONS are the target object's compile options, as CMake lists them
+# (separated by ";"); FACTS is the build's file of its target's facts.
 set -u
-cxx=$1 freestanding=$2 model=$3 include=$4 src=$5 nm=$6 facts=$7
+cxx=$1 freestanding=$3 model=$4 include=$5 src=$6 nm=$7 facts=$8
+IFS=';' read -ra options <<<"$2"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../common/check.sh"
 
 compile() {	# compile INCLUDE_DIR: the module's object against those headers
-	"$cxx" -std=c++11 -c -nostdinc -isystem "$freestanding" -I"$1" -I"$model" -I"$include" \
+	"$cxx" -std=c++11 "${options[@]}" -c -nostdinc -isystem "$freestanding" -I"$1" -I"$model" -I"$include" \
 	    "$src" -o "$work/vwarnc.o" >"$work/log" 2>&1
 }
 
