@@ -127,8 +127,13 @@ target() {
 		row "$name" - - - "BUILD FAILED ($log)" "" >"$dir.row"
 		return 1
 	fi
-	# The build's own facts, as CMake read its toolchain file.
+	# The build's own facts, as CMake read its toolchain file: a build of
+	# another target (a preset that lost its toolchain file) is no row.
 	facts=$(cat "$dir/target-facts.txt")
+	if [ "$(fact "$facts" target_name)" != "$name" ]; then
+		row "$name" - - - "FAILED: built for '$(fact "$facts" target_name)'" "" >"$dir.row"
+		return 1
+	fi
 	toolchain=$(fact "$facts" target_toolchain)
 	read -ra flags <<<"$(fact "$facts" target_flags)"
 	obj=$(cat "$dir/module-object.txt")
