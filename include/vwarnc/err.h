@@ -8,28 +8,19 @@
 
 /*
  * Found as <err.h>, through its own folder, this header stands in front
- * of the host's, which comes next.  Found as <vwarnc/err.h>, the host's
- * is the next <err.h> after the folder above this one, unless this
- * folder is searched later still: the search then finds this header
- * again, which passes it on from here.  Where this folder is not
- * searched at all, the first <err.h> that a search finds is the host's:
- * #include_next would find none where this one was found in the last
- * folder searched, as under /usr/include.
+ * of the host's.  However it is found first (as <err.h>, or as
+ * <vwarnc/err.h> from any folder, the last one searched among them, as
+ * under /usr/include), it asks for <err.h> from the start of the search:
+ * where its own folder is searched, that finds this header again, which
+ * passes the search on from that folder to the host's; where it is not,
+ * the host's directly.
  */
 #if defined(INCLUDE_VWARNC_ERR_H_NEXT_)
 #include_next <err.h>
 #elif !defined(INCLUDE_VWARNC_ERR_H_)
 #define INCLUDE_VWARNC_ERR_H_
 #define INCLUDE_VWARNC_ERR_H_NEXT_
-#if defined(__has_include)
-#if __has_include(<err_overlay.h>)
-#include_next <err.h>
-#else
 #include <err.h>
-#endif
-#else
-#include_next <err.h>
-#endif
 #undef INCLUDE_VWARNC_ERR_H_NEXT_
 
 /* Beside this folder, whichever of the two a search reaches. */

@@ -48,6 +48,14 @@ finish() {	# the closing count, and the exit status that goes with it:
 	exit 0
 }
 
+# remove_work: removes the script's scratch folder $work, whatever modes
+# its copies of a read-only tree keep; for the trap on EXIT
+remove_work() {
+	[ -n "${work:-}" ] || return 0
+	chmod -R u+w "$work" 2>/dev/null
+	rm -rf "$work"
+}
+
 # abi_fact FILE NAME: the value of the fact vwarnc_abi_NAME in the
 # build's file of its target's facts (FILE, a line a fact, NAME=VALUE);
 # empty where the target states none

@@ -13,7 +13,7 @@ set -u
 clang=$1 inc=$2 fixture=$3
 shift 3
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap remove_work EXIT
 . "$(dirname "$0")/../common/check.sh"
 
 # The analyzer's default checks too, but for dead stores: the manual's

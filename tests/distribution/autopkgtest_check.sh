@@ -12,7 +12,7 @@
 set -u
 src=$1 cc=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap remove_work EXIT
 . "$(dirname "$0")/../common/check.sh"
 tests=$src/debian/tests
 

@@ -21,7 +21,7 @@ toolchain=${10:-}
 shift $(($# < 10 ? $# : 10))
 emulator=("$@")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap remove_work EXIT
 . "$(dirname "$0")/../common/check.sh"
 
 run() {	# run PROGRAM LANGUAGE static|shared: its warnings, line for line

@@ -18,7 +18,7 @@
 set -u
 src=$(realpath "$1")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap remove_work EXIT
 . "$(dirname "$0")/../common/check.sh"
 "$src/scripts/setup.sh" distros_test test test-host test-powerpc || exit 1
 

@@ -12,7 +12,7 @@ cc=$1 cxx=$2 inc=$3 dir=$4 demo=$5
 warnings=(-Wall -Wextra -Wformat=2 -pedantic -Werror -fsyntax-only)
 flags=("${warnings[@]}" "-I$inc/vwarnc" "-I$inc")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap remove_work EXIT
 . "$(dirname "$0")/../common/check.sh"
 
 passes() {	# passes WHAT COMMAND...: the command must succeed
@@ -46,8 +46,20 @@ cp "$inc/vwarnc/err.h" "$inc/vwarnc/err_overlay.h" "$work/inc/vwarnc/"
 printf '#include <err.h>\n#include <err.h>\nvoid f(va_list ap) { warnx("x"); vwarnc(1, 0, ap); }\n' >"$work/err.c"
 printf '#include <vwarnc/err.h>\n#include <vwarnc/err.h>\nvoid f(va_list ap) { warnx("x"); vwarnc(1, 0, ap); }\n' >"$work/sub.c"
 printf '#include <vwarnc.h>\n#include <vwarnc.h>\nvoid f(va_list ap) { vwarnc(1, 0, ap); }\n' >"$work/own.c"
+printf '#include <err.h>\n#include <vwarnc/err.h>\nvoid f(va_list ap) { warnx("x"); vwarnc(1, 0, ap); }\n' >"$work/err-sub.c"
+printf '#include <vwarnc/err.h>\n#include <err.h>\nvoid f(va_list ap) { warnx("x"); vwarnc(1, 0, ap); }\n' >"$work/sub-err.c"
 i=$work/inc
+# Installed in /usr, the folder above the overlay's is the system's own,
+# searched last, after the host's <err.h>: -idirafter stands for it, and
+# the overlay's folder is named before it, as pkg-config and CMake name it.
+usr="-I$i/vwarnc -idirafter $i"
 ways=(
+	"sub.c|$usr|<vwarnc/err.h>, as installed in /usr"
+	"err.c|$usr|<err.h>, as installed in /usr"
+	"err-sub.c|$usr|<err.h> then <vwarnc/err.h>, as installed in /usr"
+	"sub-err.c|$usr|<vwarnc/err.h> then <err.h>, as installed in /usr"
+	"err-sub.c|-I$i/vwarnc -I$i|<err.h> then <vwarnc/err.h>, in a private prefix"
+	"sub-err.c|-I$i/vwarnc -I$i|<vwarnc/err.h> then <err.h>, in a private prefix"
 	"own.c|-idirafter $i|<vwarnc.h> from the last folder searched, alone"
 	"err.c|-I$i/vwarnc -I$i|<err.h>, the overlay's folder first"
 	"err.c|-I$i -I$i/vwarnc|<err.h>, the overlay's folder second"

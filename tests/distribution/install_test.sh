@@ -18,7 +18,7 @@ version=${10}
 # The CMake package's per-configuration file is named after it.
 file_config=$(tr '[:upper:]' '[:lower:]' <<<"${config:-noconfig}")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap remove_work EXIT
 . "$(dirname "$0")/../common/check.sh"
 
 # The files and links of a tree, relative to it; folders are not listed.

@@ -15,7 +15,7 @@
 set -u
 cmake=$1 cc=$2 consumer=$3 prefix=$4 has=$5
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap remove_work EXIT
 . "$(dirname "$0")/../common/check.sh"
 
 if [ "$has" = both ]; then

@@ -14,7 +14,7 @@ set -u
 cmake=$1 readelf=$2 src=$3 cc=$4 cxx=$5
 here=$(dirname "$0")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap remove_work EXIT
 . "$here/../common/check.sh"
 
 # A row: a name, the options asked for, the kinds that it builds, and

@@ -15,7 +15,7 @@
 set -u
 mandoc=$1 page=$2 examples=$3 cc=$4 clang=$5 cxx=$6 inc=$7 library=$8 version=$9
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap remove_work EXIT
 . "$(dirname "$0")/../common/check.sh"
 
 # mandoc notes each cross-reference to a page that the machine has not

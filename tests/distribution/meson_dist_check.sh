@@ -8,7 +8,7 @@
 set -u
 src=$(realpath "$1")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap remove_work EXIT
 . "$(dirname "$0")/../common/check.sh"
 unset PKG_CONFIG_PATH CMAKE_PREFIX_PATH
 meson setup -Dtests=disabled "$work/build" "$src" >"$work/log" 2>&1 &&

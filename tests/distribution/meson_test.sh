@@ -15,7 +15,7 @@ src=$(realpath "$1") cmake=$2 cross=${3:-} toolchain=${4:-}
 shift $(($# < 4 ? $# : 4))
 emulator=("$@")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap remove_work EXIT
 [ -n "${KEEP:-}" ] && trap - EXIT
 . "$(dirname "$0")/../common/check.sh"
 cross_args=()

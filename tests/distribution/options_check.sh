@@ -9,7 +9,7 @@
 set -u
 cmake=$1 src=$2 cxx=$(command -v "$3" || echo "$3")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap remove_work EXIT
 . "$(dirname "$0")/../common/check.sh"
 
 configure() {	# configure NAME OPTION...: succeeds, or prints the message's first words

@@ -15,7 +15,7 @@ set -u
 . "$(dirname "$0")/packages.sh"
 deb_dir "tests/distribution/package_test.sh DEB_DIR    (as root)" "$@"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap remove_work EXIT
 . "$(dirname "$0")/../common/check.sh"
 untouched_or_stop
 
@@ -53,6 +53,52 @@ for f in "$libdir/libvwarnc.so.${version%-*}" "$libdir/libvwarnc.a"; do
 	[ "$name" = libvwarnc.a ] || stripped="$stripped|symtab"
 	check "$name is stripped of what Debian strips" "" \
 	    "$(readelf -SW "$f" | grep -oE " \.($stripped) " | sort -u | tr -d ' ' | tr '\n' ' ')"
+done
+
+# Programs of the headers in /usr, as the packages lay them out: each way
+# of including them, with gcc and clang, with pkg-config's flags and with
+# CMake's package.  A table: the lines that the program includes.
+mkdir -p "$work/overlay"
+n=0
+while read -r includes; do
+	n=$((n + 1))
+	for inc in $includes; do
+		echo "#include $inc"
+	done >"$work/overlay/$n.c"
+	printf 'void f(va_list ap) { warnx("x"); vwarnc(1, 0, ap); }\n' >>"$work/overlay/$n.c"
+done <<'ROWS'
+<vwarnc/err.h>
+<err.h>
+<vwarnc/err.h> <err.h>
+<err.h> <vwarnc/err.h>
+<vwarnc/err.h> <vwarnc/err.h>
+ROWS
+cat >"$work/overlay/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(overlay C)
+find_package(vwarnc 1 CONFIG REQUIRED)
+file(GLOB sources ${CMAKE_SOURCE_DIR}/*.c)
+add_library(overlay OBJECT ${sources})
+target_link_libraries(overlay PRIVATE vwarnc::vwarnc)
+CMAKE
+for compiler in gcc clang; do
+	if ! command -v $compiler >/dev/null; then
+		skip "$compiler: the headers in /usr" "$compiler is not installed"
+		continue
+	fi
+	failed=$(for f in "$work"/overlay/*.c; do
+		# shellcheck disable=SC2046 # pkg-config's flags, as users split them
+		$compiler -Wall -Werror -fsyntax-only $(pkg-config --cflags vwarnc) "$f" >"$work/cc.log" 2>&1 ||
+		    { sed -n 1p "$f" | tr '\n' ' '; head -1 "$work/cc.log"; }
+	done)
+	check "$compiler, pkg-config's flags: every way of including the headers in /usr compiles" "" "$failed"
+	rm -rf "$work/overlay/build"
+	cmake -S "$work/overlay" -B "$work/overlay/build" -DCMAKE_C_COMPILER=$compiler \
+	    -DCMAKE_C_FLAGS="-Wall -Werror" >"$work/cmake.log" 2>&1 &&
+	    cmake --build "$work/overlay/build" >>"$work/cmake.log" 2>&1
+	status=$?
+	[ $status -eq 0 ] || grep -m3 'error' "$work/cmake.log"
+	check "$compiler, find_package: every way of including the headers in /usr compiles" 0 $status
 done
 
 # What the packages put on the system, but the folders that others share.

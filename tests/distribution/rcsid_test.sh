@@ -8,7 +8,7 @@
 set -u
 script=$1 git=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap remove_work EXIT
 . "$(dirname "$0")/../common/check.sh"
 
 # The dates must come out in UTC whatever the zone the build runs in; this

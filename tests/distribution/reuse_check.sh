@@ -11,7 +11,7 @@ reuse=$1 src=$2
 # folder of any name inside the checkout too: it lints a copy of the
 # project's own files, from git or from a release's list of them.
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap remove_work EXIT
 if ! files=$(project_files "$src"); then
 	skip "reuse lint" "$src is neither the top of a checkout of its own nor a release's tree"
 	finish

@@ -8,7 +8,7 @@
 set -u
 src=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap remove_work EXIT
 . "$(dirname "$0")/../common/check.sh"
 
 # Every script below runs with dpkg, apt-get and autopkgtest stubbed, so

@@ -10,7 +10,7 @@ set -u
 cmake=$1 src=$2 parents=$3 cc=$4 cxx=$5
 version=$("$src/scripts/version.sh") || exit 1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap remove_work EXIT
 . "$(dirname "$0")/../common/check.sh"
 
 # parent NAME FOLDER CMAKE-ARGS...: configure, build and install into

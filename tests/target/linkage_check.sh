@@ -14,7 +14,7 @@ set -u
 cxx=$1 freestanding=$3 model=$4 include=$5 src=$6 nm=$7 facts=$8
 IFS=';' read -ra options <<<"$2"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap remove_work EXIT
 . "$(dirname "$0")/../common/check.sh"
 
 compile() {	# compile INCLUDE_DIR: the module's object against those headers
