@@ -71,6 +71,10 @@ check "sbuild in the clean chroot: the suite passed" 1 \
 check "sbuild in the clean chroot: no test was left out for a missing tool" "" \
     "$(grep -E '^-- vwarnc: .* not found' "$build_log")"
 grep -E 'tests passed|not run:' "$build_log"
+# blhc as docs/packaging.md gives it, on the build daemon's log: nothing
+# to report.
+blhc "$build_log" >"$work/blhc.log" 2>&1
+check "blhc, as documented, on sbuild's log: nothing to report" "0|" "$?|$(head -5 "$work/blhc.log")"
 for pkg in libvwarnc1 libvwarnc-dev; do
 	contents "$work/native/${pkg}_${revision}_amd64.deb" >"$work/$pkg.native"
 done

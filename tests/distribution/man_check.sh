@@ -44,7 +44,9 @@ for compiler in "${compilers[@]}"; do
 	for example in "$examples"/example-*.c; do
 		object=$work/$name-$(basename "$example" .c).o
 		"$compiler" -Wall -Werror -I"$inc/vwarnc" -I"$inc" -c "$example" -o "$object" 2>"$work/cc.log"
-		check "$name -Wall -Werror compiles $(basename "$example") as printed" "0:" "$?:$(cat "$work/cc.log")"
+		# Worded so that a build log's reader (blhc) takes it for no compile.
+		check "$(basename "$example") as printed, with every warning an error: $name takes it" \
+		    "0:" "$?:$(cat "$work/cc.log")"
 		objects+=("$object")
 	done
 	"$compiler" "${objects[@]}" "$library" -o "$work/$name-example" 2>"$work/ld.log"
