@@ -56,6 +56,21 @@ remove_work() {
 	rm -rf "$work"
 }
 
+# subordinate_ids_or_stop WHAT: the subordinate ids that WHAT's unshare
+# mode maps a tree's users to, for the user who runs it: added as root,
+# or named, with the command, and the script stops
+subordinate_ids_or_stop() {
+	local user
+	user=$(id -un)
+	grep -q "^$user:" /etc/subuid && grep -q "^$user:" /etc/subgid && return 0
+	if [ "$(id -u)" -ne 0 ]; then
+		echo "error: $1's unshare mode needs subordinate ids for $user; as root, run:" >&2
+		echo "  usermod --add-subuids 100000-165535 --add-subgids 100000-165535 $user" >&2
+		exit 1
+	fi
+	usermod --add-subuids 100000-165535 --add-subgids 100000-165535 "$user" || exit 1
+}
+
 # abi_fact FILE NAME: the value of the fact vwarnc_abi_NAME in the
 # build's file of its target's facts (FILE, a line a fact, NAME=VALUE);
 # empty where the target states none

@@ -24,15 +24,7 @@ trap remove_work EXIT
 
 # sbuild's unshare mode maps the chroot's users to subordinate ids of the
 # user who runs it; its chroot is a tarball that mmdebstrap makes once.
-user=$(id -un)
-if ! grep -q "^$user:" /etc/subuid || ! grep -q "^$user:" /etc/subgid; then
-	if [ "$(id -u)" -ne 0 ]; then
-		echo "error: sbuild's unshare mode needs subordinate ids for $user; as root, run:" >&2
-		echo "  usermod --add-subuids 100000-165535 --add-subgids 100000-165535 $user" >&2
-		exit 1
-	fi
-	usermod --add-subuids 100000-165535 --add-subgids 100000-165535 "$user" || exit 1
-fi
+subordinate_ids_or_stop sbuild
 chroot=${XDG_CACHE_HOME:-$HOME/.cache}/sbuild/bookworm-amd64.tar
 if [ ! -s "$chroot" ]; then
 	mkdir -p "$(dirname "$chroot")"
