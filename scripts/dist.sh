@@ -38,9 +38,10 @@ build-aux/rcsid.sh -w "$PWD/lib/libc/gen/vwarnc.cpp" "$work/rcsid.txt" || exit 1
 { git ls-tree -r --name-only HEAD; printf '%s\n' build-aux/manifest.txt build-aux/rcsid.txt; } |
     LC_ALL=C sort >"$work/manifest.txt" || exit 1
 mkdir -p "$out"
-# git archive stamps every entry with the commit's time; one xz thread
+# git archive stamps every entry with the commit's time, and its modes
+# with the umask given (644 and 755, as a release's are); one xz thread
 # compresses the same way every time.
-git archive --format=tar --prefix="$name/build-aux/" --add-file="$work/rcsid.txt" \
+git -c tar.umask=0022 archive --format=tar --prefix="$name/build-aux/" --add-file="$work/rcsid.txt" \
     --add-file="$work/manifest.txt" \
     --prefix="$name/" HEAD | xz -9 -T1 >"$out/$name.tar.xz" || exit 1
 (cd "$out" && sha256sum "$name.tar.xz" >"$name.tar.xz.sha256") || exit 1

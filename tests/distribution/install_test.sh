@@ -171,6 +171,19 @@ fi
 
 (cd "$work/all" && xargs rm -f <<<"$manifest")
 check "removing what the manifest lists leaves nothing" "" "$(tree "$work/all")"
+# The documented uninstall, of a prefix with blanks, as written.
+install "$work/un installed" >/dev/null
+xargs -d '\n' rm <"$build/install_manifest.txt"
+check "xargs -d '\\n' rm < install_manifest.txt removes a prefix with blanks" "" \
+    "$(tree "$work/un installed")"
+# A relative prefix is the folder it names from where the install runs,
+# and the .pc file names it so.
+if [[ $libdir != /* ]]; then
+	(cd "$work" && "$cmake" --install "$build" ${config:+--config "$config"} --prefix relative \
+	    >"$work/log" 2>&1) || cat "$work/log"
+	check "--prefix relative: the .pc file names the absolute prefix" "prefix=$work/relative" \
+	    "$(grep '^prefix=' "$work/relative/$libdir/pkgconfig/vwarnc.pc")"
+fi
 
 if [ "$shared" = ON ]; then
 	install "$work/runtime" --component Runtime >/dev/null

@@ -144,8 +144,10 @@ while IFS='|' read -r name options links installs; do
 	    "$(cd "$work/stage$n" 2>/dev/null && find . \( -type f -o -type l \) -name 'libvwarnc*' | sed 's|.*/||' | sort | tr '\n' ' ' | sed 's/ $//')"
 done <<ROWS
 the parent's default_library=static|-Ddefault_library=static|static|
+the parent's C++98 (-Dcpp_std=c++98)|-Dcpp_std=c++98|shared|libvwarnc.so libvwarnc.so.1 libvwarnc.so.$("$src/scripts/version.sh")
 the parent's default (shared)||shared|libvwarnc.so libvwarnc.so.1 libvwarnc.so.$("$src/scripts/version.sh")
 vwarnc:default_library=static under a shared parent|-Ddefault_library=shared -Dvwarnc:default_library=static|static|
+both, a bare dependency()|-Ddefault_library=both|shared|libvwarnc.a libvwarnc.so libvwarnc.so.1 libvwarnc.so.$("$src/scripts/version.sh")
 both, static: true|-Ddefault_library=both -Dstatic=true|static|libvwarnc.a libvwarnc.so libvwarnc.so.1 libvwarnc.so.$("$src/scripts/version.sh")
 both, static: false|-Ddefault_library=both -Dstatic=false|shared|libvwarnc.a libvwarnc.so libvwarnc.so.1 libvwarnc.so.$("$src/scripts/version.sh")
 ROWS

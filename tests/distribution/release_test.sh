@@ -91,6 +91,8 @@ mkdir "$work/unpacked"
 tar -C "$work/unpacked" -xJf "$tarball"
 unpacked=$work/unpacked/vwarnc-$version
 check "the tarball holds no history" "" "$(find "$unpacked" -name .git)"
+check "the tarball's entries are 644 and 755, as a release's are" "" \
+    "$(tar -tvJf "$tarball" | awk '$1 !~ /^(-rw-r--r--|-rwxr-xr-x|drwxr-xr-x|lrwxrwxrwx)$/ { print $1, $NF }' | head -5)"
 library "$unpacked" "$work/tar-build" || exit 1
 check "a build from the tarball carries git's revision" "$from_git" "$(revision "$work/tar-build")"
 
