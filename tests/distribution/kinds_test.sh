@@ -27,16 +27,18 @@ toolchains=$src/cmake/toolchains
 while read -r name options shared static needs; do
 	bin=$work/$name
 	IFS=";" read -ra opts <<<"$options"
-	compilers=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx")
+	compilers=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx") flags=()
 	if [ "$needs" != - ]; then
 		if ! command -v "$needs" >/dev/null; then
 			skip "$name ($options)" "$needs is not installed"
 			continue
 		fi
-		compilers=()
+		# A distribution's flags are its own compiler's (-march=x86-64).
+		compilers=() flags=(-u CFLAGS -u CXXFLAGS -u CPPFLAGS -u LDFLAGS)
 	fi
-	{ "$cmake" -S "$src" -B "$bin" -DCMAKE_BUILD_TYPE=Release -DVWARNC_BUILD_TESTS=OFF \
-	    -DVWARNC_BUILD_EXAMPLES=OFF "${opts[@]}" "${compilers[@]}" && "$cmake" --build "$bin"; } \
+	{ env "${flags[@]}" "$cmake" -S "$src" -B "$bin" -DCMAKE_BUILD_TYPE=Release -DVWARNC_BUILD_TESTS=OFF \
+	    -DVWARNC_BUILD_EXAMPLES=OFF "${opts[@]}" "${compilers[@]}" &&
+	    env "${flags[@]}" "$cmake" --build "$bin"; } \
 	    >"$bin.log" 2>&1 || tail -20 "$bin.log"
 	check "$name ($options): builds only what was asked" \
 	    "$( { [ "$static" = ON ] && echo libvwarnc.a; [ "$shared" = ON ] && echo libvwarnc.so; } | tr '\n' ' ')" \

@@ -4,9 +4,13 @@
 # recipes_test.sh: the release tarball built by the example recipes, as
 # Fedora and Arch build: rpmbuild of packaging/rpm/vwarnc.rpmrecipe and
 # makepkg of packaging/arch/PKGBUILD, each by a user with no name, as
-# build daemons run.  Each gives the shared library alone, the licence
+# build daemons run, each checking the tarball against the release's
+# .sha256 as a packager puts it in; and makepkg of PKGBUILD-git from a
+# clone without tags.  Each gives the shared library alone, the licence
 # where its distribution wants it, the distribution's flags on the
-# module's compile, and a suite that passes with no linter in it.
+# module's compile, and a suite that passes with no linter in it; rpmlint
+# finds no error in the RPMs, and pacman installs the Arch package into
+# an empty root.
 #
 #   recipes_test.sh SOURCE_DIR     (as root: it installs rpm and makepkg)
 #
@@ -41,7 +45,7 @@ built() {
 # recipe spells them out.
 rpm=$work/rpm
 mkdir -p "$rpm/home"
-cp "$tarball" "$rpm/"
+cp "$tarball" "$tarball.sha256" "$rpm/"
 cp "$work/vwarnc/packaging/rpm/vwarnc.rpmrecipe" "$rpm/"
 chown -R 4242:4242 "$rpm"
 (cd "$rpm" && "${as_builder[@]}" env HOME="$rpm/home" rpmbuild -ba --nodeps \
@@ -57,15 +61,28 @@ check "rpmbuild: the shared library alone, no archive" "0 1" \
     "$(rpm -qlp "$main" "$devel" 2>/dev/null | grep -c '/libvwarnc\.a$') $(rpm -qlp "$main" 2>/dev/null | grep -c "/libvwarnc\.so\.$version\$")"
 check "rpmbuild: the licence is %license, in /usr/share/licenses/vwarnc" "/usr/share/licenses/vwarnc/LICENSE l" \
     "$(rpm -qp --qf '[%{FILENAMES} %{FILEFLAGS:fflags}\n]' "$main" 2>/dev/null | grep LICENSE)"
+check "rpmbuild: %prep checked the tarball against its .sha256" 1 \
+    "$(grep -c "^vwarnc-$version.tar.xz: OK$" "$work/rpm.log")"
+check "rpmbuild: the shared library is installed executable, as Fedora's CMake installs it" \
+    "-rwxr-xr-x" \
+    "$(rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$main" 2>/dev/null | awk -v f="/libvwarnc.so.$version" 'substr($2, length($2) - length(f) + 1) == f { print $1 }')"
+# rpmlint with the recipe's filters (packaging/rpm/vwarnc.rpmlintrc: the
+# default profile's rules that Fedora's has not, and Debian's rpm's
+# artefacts): no error.
+rpmlint -r "$work/vwarnc/packaging/rpm/vwarnc.rpmlintrc" "$main" "$devel" >"$work/rpmlint.log" 2>&1
+grep -E '^[^ ]+: [EW]: |errors' "$work/rpmlint.log"
+check "rpmlint -r vwarnc.rpmlintrc: no error" "" "$(grep -E '^[^ ]+: E: ' "$work/rpmlint.log")"
 
 # Arch: makepkg as a plain user, with Arch's own defaults, which
 # Debian's makepkg.conf leaves out: its flags, link-time optimization and
-# !staticlibs.  Debian has no pacman, which makepkg looks for even with
-# --nodeps: true stands in for it.  VERBOSE has the build print its
-# compile lines.
+# !staticlibs (docs/packaging.md gives them).  makepkg asks pacman of the
+# dependencies even with --nodeps, and this machine's pacman knows no
+# Arch package: true stands in for it.  VERBOSE has the build print its
+# compile lines.  The checksum goes in as updpkgsums would write it.
 arch=$work/arch
 mkdir -p "$arch/home"
 cp "$tarball" "$work/vwarnc/packaging/arch/PKGBUILD" "$arch/"
+sed -i "s/^sha256sums=.*/sha256sums=('$(cut -d' ' -f1 "$tarball.sha256")')/" "$arch/PKGBUILD"
 {
 	cat /etc/makepkg.conf
 	cat <<'CONF'
@@ -91,4 +108,41 @@ check "makepkg: the shared library alone, no archive" "0 1" \
     "$(grep -c '/libvwarnc\.a$' <<<"$files") $(grep -c "/libvwarnc\.so\.$version\$" <<<"$files")"
 check "makepkg: the licence in usr/share/licenses/vwarnc" "usr/share/licenses/vwarnc/LICENSE" \
     "$(grep LICENSE <<<"$files")"
+check "makepkg: the tarball checked against its sha256" 1 \
+    "$(grep -cE "vwarnc-$version\.tar\.xz \.\.\. Passed" "$work/arch.log")"
+check "makepkg: Arch's layout, the library and its .pc in usr/lib" \
+    "usr/lib/libvwarnc.so.$version|usr/lib/pkgconfig/vwarnc.pc|libdir=\${prefix}/lib" \
+    "$(grep -xE "usr/lib/(libvwarnc\.so\.$version|pkgconfig/vwarnc\.pc)" <<<"$files" | sort | tr '\n' '|')$(tar -xOf "$pkg" usr/lib/pkgconfig/vwarnc.pc 2>/dev/null | grep '^libdir=')"
+# pacman installs it into an empty root, its dependencies aside.
+if command -v pacman >/dev/null; then
+	mkdir -p "$work/root/var/lib/pacman"
+	pacman -U --noconfirm --nodeps --nodeps --root "$work/root" --dbpath "$work/root/var/lib/pacman" \
+	    --cachedir "$work/cache" --noscriptlet --config /dev/null "$pkg" >"$work/pacman.log" 2>&1
+	status=$?
+	[ $status -eq 0 ] || tail -10 "$work/pacman.log"
+	check "pacman -U: installs the package into an empty root" "0 yes" \
+	    "$status $([ -f "$work/root/usr/lib/libvwarnc.so.$version" ] && echo yes)"
+else
+	skip "pacman -U of the package" "pacman (Debian package pacman-package-manager) is not installed"
+fi
+
+# A -git recipe from a clone without tags: its pkgver() counts the
+# commits; makepkg makes its own full clone, of a repository that its
+# user owns, as git asks.
+check "the clone has no tag for git describe" "" "$(git -C "$work/vwarnc" tag)"
+count=$(git -C "$work/vwarnc" rev-list --count HEAD) commit=$(git -C "$work/vwarnc" rev-parse --short=7 HEAD)
+chown -R 4242:4242 "$work/vwarnc"
+archgit=$work/arch-git
+mkdir -p "$archgit/home"
+cp "$work/vwarnc/packaging/arch/PKGBUILD-git" "$arch/makepkg.conf" "$archgit/"
+sed -i "s|^source=.*|source=('vwarnc::git+file://$work/vwarnc')|" "$archgit/PKGBUILD-git"
+chown -R 4242:4242 "$archgit"
+(cd "$archgit" && "${as_builder[@]}" env HOME="$archgit/home" PACMAN=true \
+    makepkg --config "$archgit/makepkg.conf" --nodeps -p PKGBUILD-git) >"$work/arch-git.log" 2>&1
+status=$?
+gitpkg=$(printf '%s\n' "$archgit"/vwarnc-git-*.pkg.tar.*)
+[ $status -eq 0 ] && [ -f "$gitpkg" ] || tail -30 "$work/arch-git.log"
+check "makepkg -p PKGBUILD-git: the version is the header's, the commits counted, the commit" \
+    "0 vwarnc-git-$version.r$count.g$commit-1" \
+    "$status $(basename "$gitpkg" | sed 's/-x86_64\.pkg\.tar\..*//')"
 finish
