@@ -124,7 +124,9 @@ runs() {
 }
 
 readelf=readelf
-[ -n "$cross" ] && readelf=$(sed -n "s/^readelf = '\(.*\)'$/\1/p" "$cross")
+# The cross file's readelf, read as the INI file that it is.
+[ -n "$cross" ] && readelf=$(python3 -c 'import ast, configparser, sys
+c = configparser.ConfigParser(); c.read(sys.argv[1]); print(ast.literal_eval(c["binaries"]["readelf"]))' "$cross")
 # The parent's options decide what the subproject builds and installs.  A
 # row: a name, the parent's options, the library that the programs link,
 # and what the install holds of it.
