@@ -9,14 +9,15 @@
 # caller sets VWARNC_TARGET and VWARNC_TRIPLET.  Sets passed, failed,
 # skipped and total from ctest's JUnit file, build/NAME/ctest-junit.xml.
 # Returns 2 if it did not configure or build, else the test step's
-# status (the test presets fail a run in which no test ran).  A missing
+# status (the test presets fail a run in which no test ran), or 1 where
+# NAME is a matrix target's and the build another's.  A missing
 # tool fails the configure step: no test is left out here.  A folder
 # configured with another compiler than CC or CXX name is configured
 # afresh, and says so.
 # shellcheck disable=SC2034 # passed, failed, skipped and total are the callers'
 build_and_test() {
 	local name=$1 preset=${2:-$1} dir=build/$1 log=build/$1.log junit=$PWD/build/$1/ctest-junit.xml
-	local otherwise type step rc=0 fresh=() steps=()
+	local otherwise type step built rc=0 fresh=() steps=()
 	passed=0 failed=0 skipped=0 total=0
 	writable build && writable "$dir" || return 2
 	otherwise=$(configured_otherwise "$dir")
@@ -48,9 +49,18 @@ build_and_test() {
 	else
 		rc=1
 	fi
+	# A build named after a target is that target's, as CMake read its
+	# toolchain file: a preset that lost the file builds for the host.
+	built=$(fact "$(cat "$dir/target-facts.txt" 2>/dev/null)" target_name)
+	[ "$built" = "$name" ] || [ -n "${matrix_entries+set}" ] || matrix_entries=$(matrix_targets)
+	if [ "$built" != "$name" ] && grep -q "^$name " <<<"$matrix_entries"; then
+		echo "$dir: built for ${built:-no target}, not for $name"
+		return 1
+	fi
 	return $rc
 }
 
+# matrix_entries: what matrix_targets gave, once it has been asked.
 # matrix_targets: "NAME TRIPLET" of each target of the matrix, in the
 # order of their names: the toolchain files of cmake/toolchains/ that
 # name a target and are not the host's own (vwarnc_target_matrix OFF), as

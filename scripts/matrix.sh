@@ -62,8 +62,9 @@ while [ $# -gt 0 ]; do
 done
 # CMake reads the toolchain files: it comes first.
 command -v cmake >/dev/null || scripts/setup.sh matrix || exit 1
-mapfile -t entries < <(matrix_targets)
-[ ${#entries[@]} -gt 0 ] || { echo "error: no target in cmake/toolchains/" >&2; exit 1; }
+matrix_entries=$(matrix_targets)
+mapfile -t entries <<<"$matrix_entries"
+[ -n "$matrix_entries" ] || { echo "error: no target in cmake/toolchains/" >&2; exit 1; }
 names=()
 for entry in "${entries[@]}"; do
 	names+=("${entry%% *}")
@@ -127,11 +128,11 @@ target() {
 		row "$name" - - - "BUILD FAILED ($log)" "" >"$dir.row"
 		return 1
 	fi
-	# The build's own facts, as CMake read its toolchain file: a build of
-	# another target (a preset that lost its toolchain file) is no row.
+	# The build's own facts, as CMake read its toolchain file; a build of
+	# another target is no row (build_and_test).
 	facts=$(cat "$dir/target-facts.txt")
 	if [ "$(fact "$facts" target_name)" != "$name" ]; then
-		row "$name" - - - "FAILED: built for '$(fact "$facts" target_name)'" "" >"$dir.row"
+		row "$name" - - - "FAILED: built for '$(fact "$facts" target_name)' ($log)" "" >"$dir.row"
 		return 1
 	fi
 	toolchain=$(fact "$facts" target_toolchain)

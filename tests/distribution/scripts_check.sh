@@ -130,7 +130,9 @@ check "...and no package tool was called" "" "$(cat "$work/pkgcalls" 2>/dev/null
 # one): what it runs, and what it makes of a failure.  The stub's build
 # named in STUB_BUILD_FAILS fails to build, one in STUB_TEST_FAILS has a
 # test that fails, one in STUB_NO_TESTS runs none, one in STUB_NOT_RUN
-# has a test left disabled; ctest writes the JUnit file that it would.
+# has a test left disabled, one in STUB_HOST_BUILD is built for the host
+# whatever its name; configuring writes the facts of the build's target
+# (powerpc's for powerpc), and ctest the JUnit file, as they would.
 mkdir -p "$work/tree/scripts" "$work/tree/cmake" "$work/bin"
 cp "$src"/scripts/{test.sh,build_and_test.sh,setup.sh,packages.txt,presets.cmake} "$work/tree/scripts/"
 cp "$src/CMakePresets.json" "$work/tree/"
@@ -142,6 +144,12 @@ for arg; do [ "\$arg" = -P ] && exec "$real_cmake" "\$@"; done
 echo "cmake \$*" >>"\$STUB_LOG"
 name=\${*: -1}
 [ "\$1" = --build ] && [[ " \${STUB_BUILD_FAILS:-} " == *" \$name "* ]] && exit 1
+if [ "\$1" != --build ]; then
+	target=x86_64
+	[ "\$name" = powerpc ] && [[ " \${STUB_HOST_BUILD:-} " != *" \$name "* ]] && target=powerpc
+	mkdir -p "build/\$name"
+	echo "vwarnc_target_name=\$target" >"build/\$name/target-facts.txt"
+fi
 if [[ " \${STUB_NOT_RUN:-} " == *" \$name "* ]]; then
 	echo "-- vwarnc: stub_check not run: the stub's reason"
 fi
@@ -196,6 +204,10 @@ check "test.sh: its failure is counted" "total: $((2 * $(wc -w <<<"$builds") - 1
 stubbed STUB_NO_TESTS=host
 check "test.sh: a build in which no test ran fails the run" 1 $?
 check "test.sh: says that no test ran" "host: build/host: no test ran" "$(grep '^host:' "$work/out")"
+stubbed STUB_HOST_BUILD=powerpc powerpc
+check "test.sh powerpc: a build for the host fails the run" 1 $?
+check "test.sh powerpc: says what it was built for" "build/powerpc: built for x86_64, not for powerpc" \
+    "$(grep '^build/powerpc: built for' "$work/out")"
 stubbed STUB_NOT_RUN=host host
 check "test.sh: a test that the configure step left disabled passes the run" 0 $?
 check "test.sh: counts it as skipped, and gives the configure step's reason" \
