@@ -2,8 +2,17 @@
 /* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 
-/* The revision, kept in a section that is not loaded at run time. */
-__asm__(".ident \"$Id$\"");
+/*
+ * The revision, kept in a section that is not loaded at run time: ELF's
+ * .comment, or a custom section of a wasm object, which drops .ident.
+ */
+__asm__(
+#if defined(__wasm__)
+    ".section .custom_section.comment,\"\",@\n\t.asciz "
+#else
+    ".ident "
+#endif
+    "\"$Id$\"");
 
 #include <err.h>
 #include <stdarg.h>

@@ -1,0 +1,125 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2027 the vwarnc authors
+# SPDX-License-Identifier: MIT
+# wasi_test.sh: the library for WASI programs, as their users take it:
+# built with cmake/toolchains/wasm32-wasi.cmake, installed, and programs
+# built against the install with clang --target=wasm32-wasi and its .pc
+# file, run under Node's node:wasi (build-aux/wasi-run.mjs).
+#
+#   wasi_test.sh SOURCE_DIR     (as root the first time: it installs the toolchain)
+#
+# The install is the static library alone; in it the platform layer goes
+# by the library's reserved name, and the module keeps its revision in a
+# custom section, not in its data; a program prints the base name of its
+# first argument, or the name it assigned, or none without arguments.
+set -u
+src=$(realpath "${1:?usage: tests/distribution/wasi_test.sh SOURCE_DIR}")
+work=$(mktemp -d)
+trap remove_work EXIT
+. "$(dirname "$0")/../common/check.sh"
+"$src/scripts/setup.sh" wasi_test || exit 1
+unset PKG_CONFIG_PATH
+prefix=$work/prefix
+cmake -S "$src" -B "$work/build" --toolchain "$src/cmake/toolchains/wasm32-wasi.cmake" \
+    -DVWARNC_BUILD_TESTS=OFF -DVWARNC_BUILD_EXAMPLES=OFF >"$work/build.log" 2>&1 &&
+    cmake --build "$work/build" >>"$work/build.log" 2>&1 &&
+    cmake --install "$work/build" --prefix "$prefix" >>"$work/build.log" 2>&1
+status=$?
+[ $status -eq 0 ] || tail -20 "$work/build.log"
+check "the wasm32-wasi library builds and installs" 0 $status
+archive=$prefix/lib/libvwarnc.a
+check "the install holds the static library alone" "libvwarnc.a" \
+    "$(cd "$prefix/lib" && ls libvwarnc.* 2>/dev/null | tr '\n' ' ' | sed 's/ $//')"
+check "the archive defines _vwarnc, vwarnc (weak) and the platform layer under its reserved name" \
+    "T __vwarnc_getprogname|T _vwarnc|W vwarnc|" \
+    "$(llvm-nm --defined-only "$archive" 2>/dev/null | awk 'NF == 3 && $2 != "d" { print $2, $3 }' | sort -k2 | tr '\n' '|')"
+check "the module's data is its three literals, read-only, and nothing else" \
+    "d .L.str|d .L.str.1|d .L.str.2|" \
+    "$(llvm-nm --defined-only "$archive" 2>/dev/null | awk '/^vwarnc\.cpp\.obj:$/ { on = 1; next } /:$/ { on = 0 }
+	on && NF == 3 && $2 ~ /^[dDbBsS]$/ { print $2, $3 }' | tr '\n' '|')"
+check "nothing in the archive names _getprogname" "" \
+    "$(llvm-nm "$archive" 2>/dev/null | awk '$NF == "_getprogname"')"
+
+# revision FILE SECTION: what of the revision the section holds
+revision() {
+	llvm-objdump -s -j "$2" "$1" 2>/dev/null | grep -c '\$Id: vwarnc'
+}
+
+cat >"$work/prog.c" <<'PROG'
+#include <errno.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <vwarnc.h>
+
+extern char *program_invocation_short_name;
+
+static void
+warn_code(int code, const char *fmt, ...)
+{
+	va_list ap;
+
+	va_start(ap, fmt);
+	vwarnc(code, fmt, ap);
+	va_end(ap);
+}
+
+int
+main(int argc, char **argv)
+{
+	warn_code(ENOENT, "cannot open %s", "a.txt");
+	if (argc > 1) {
+		program_invocation_short_name = argv[1];
+		warn_code(EAGAIN, NULL);
+	}
+	return 0;
+}
+PROG
+# Without arguments: wasi-libc starts a main that takes none only.  A
+# _getprogname of its own takes nothing from the library.
+cat >"$work/bare.c" <<'PROG'
+#include <errno.h>
+#include <stdarg.h>
+#include <vwarnc.h>
+
+const char *_getprogname(void) { return "not the library's"; }
+
+static void
+warn_code(int code, const char *fmt, ...)
+{
+	va_list ap;
+
+	va_start(ap, fmt);
+	vwarnc(code, fmt, ap);
+	va_end(ap);
+}
+
+int
+main(void)
+{
+	warn_code(ENOENT, NULL);
+	return 0;
+}
+PROG
+flags=()
+eval "flags=($(PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig pkg-config --cflags --libs vwarnc))"
+for prog in prog bare; do
+	clang --target=wasm32-wasi --sysroot=/usr -Wall -Werror "$work/$prog.c" "${flags[@]}" \
+	    -o "$work/$prog.wasm" 2>"$work/$prog.log" || cat "$work/$prog.log"
+done
+check "the module's revision lies in a custom section of the archive and of a program" "1 1" \
+    "$(revision "$archive" comment) $(revision "$work/prog.wasm" comment)"
+check "...and not in their data" "0 0" "$(revision "$archive" DATA) $(revision "$work/prog.wasm" DATA)"
+
+run() {	# run RUNNER-OPTION... PROGRAM [ARG...]: its standard error stream, lines joined by |
+	node --no-warnings --experimental-wasi-unstable-preview1 "$src/build-aux/wasi-run.mjs" "$@" \
+	    2>&1 >/dev/null | tr '\n' '|'
+}
+check "a first argument of /some/dir/name: the name is its base name" \
+    "name: cannot open a.txt: No such file or directory|" \
+    "$(run --argv0 /some/dir/name "$work/prog.wasm")"
+check "program_invocation_short_name assigned: the next line has the new name" \
+    "name: cannot open a.txt: No such file or directory|renamed: Resource temporarily unavailable|" \
+    "$(run --argv0 /some/dir/name "$work/prog.wasm" renamed)"
+check "no arguments at all: the name is empty; a program's own _getprogname is not called" \
+    ": No such file or directory|" "$(run --no-args "$work/bare.wasm")"
+finish
