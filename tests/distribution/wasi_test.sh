@@ -45,81 +45,30 @@ revision() {
 	llvm-objdump -s -j "$2" "$1" 2>/dev/null | grep -c '\$Id: vwarnc'
 }
 
-cat >"$work/prog.c" <<'PROG'
-#include <errno.h>
-#include <stdarg.h>
-#include <stdio.h>
-#include <vwarnc.h>
-
-extern char *program_invocation_short_name;
-
-static void
-warn_code(int code, const char *fmt, ...)
-{
-	va_list ap;
-
-	va_start(ap, fmt);
-	vwarnc(code, fmt, ap);
-	va_end(ap);
-}
-
-int
-main(int argc, char **argv)
-{
-	warn_code(ENOENT, "cannot open %s", "a.txt");
-	if (argc > 1) {
-		program_invocation_short_name = argv[1];
-		warn_code(EAGAIN, NULL);
-	}
-	return 0;
-}
-PROG
-# Without arguments: wasi-libc starts a main that takes none only.  A
-# _getprogname of its own takes nothing from the library.
-cat >"$work/bare.c" <<'PROG'
-#include <errno.h>
-#include <stdarg.h>
-#include <vwarnc.h>
-
-const char *_getprogname(void) { return "not the library's"; }
-
-static void
-warn_code(int code, const char *fmt, ...)
-{
-	va_list ap;
-
-	va_start(ap, fmt);
-	vwarnc(code, fmt, ap);
-	va_end(ap);
-}
-
-int
-main(void)
-{
-	warn_code(ENOENT, NULL);
-	return 0;
-}
-PROG
+# The README's demo, and a program whose name changes
+# (tests/distribution/wasi/rename.c).
 flags=()
 eval "flags=($(PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig pkg-config --cflags --libs vwarnc))"
-for prog in prog bare; do
-	clang --target=wasm32-wasi --sysroot=/usr -Wall -Werror "$work/$prog.c" "${flags[@]}" \
-	    -o "$work/$prog.wasm" 2>"$work/$prog.log" || cat "$work/$prog.log"
+for prog in "$src/examples/demo.c" "$(dirname "$0")/wasi/rename.c"; do
+	name=$(basename "$prog" .c)
+	clang --target=wasm32-wasi --sysroot=/usr -Wall -Werror "$prog" "${flags[@]}" \
+	    -o "$work/$name.wasm" 2>"$work/$name.log" || cat "$work/$name.log"
 done
 check "the module's revision lies in a custom section of the archive and of a program" "1 1" \
-    "$(revision "$archive" comment) $(revision "$work/prog.wasm" comment)"
-check "...and not in their data" "0 0" "$(revision "$archive" DATA) $(revision "$work/prog.wasm" DATA)"
+    "$(revision "$archive" comment) $(revision "$work/demo.wasm" comment)"
+check "...and not in their data" "0 0" "$(revision "$archive" DATA) $(revision "$work/demo.wasm" DATA)"
 
 run() {	# run RUNNER-OPTION... PROGRAM [ARG...]: its standard error stream, lines joined by |
 	node --no-warnings --experimental-wasi-unstable-preview1 "$src/build-aux/wasi-run.mjs" "$@" \
 	    2>&1 >/dev/null | tr '\n' '|'
 }
-check "a first argument of /some/dir/name: the name is its base name" \
-    "name: cannot open a.txt: No such file or directory|" \
-    "$(run --argv0 /some/dir/name "$work/prog.wasm")"
+mkdir "$work/files"
+check "the demo, its first argument /some/dir/name: the name is its base name" \
+    "name: cannot open $work/files/missing: No such file or directory|name: retrying job 3 of 5: Resource temporarily unavailable|name: No space left on device|" \
+    "$(run --dir "$work/files" --argv0 /some/dir/name "$work/demo.wasm" "$work/files/missing")"
 check "program_invocation_short_name assigned: the next line has the new name" \
-    "name: cannot open a.txt: No such file or directory|renamed: Resource temporarily unavailable|" \
-    "$(run --argv0 /some/dir/name "$work/prog.wasm" renamed)"
+    "name: No such file or directory|renamed: Resource temporarily unavailable|" \
+    "$(NEW_NAME=renamed run --argv0 /some/dir/name "$work/rename.wasm")"
 check "no arguments at all: the name is empty; a program's own _getprogname is not called" \
-    ": No such file or directory|" "$(run --no-args "$work/bare.wasm")"
+    ": No such file or directory|" "$(run --no-args "$work/rename.wasm")"
 finish
