@@ -24,7 +24,8 @@ trap remove_work EXIT
 # this machine's processor, with another C library too, and the static
 # one alone for another processor.
 toolchains=$src/cmake/toolchains
-while read -r name options shared static needs; do
+# Fields are separated by |: a toolchain file's path may hold a blank.
+while IFS='|' read -r name options shared static needs; do
 	bin=$work/$name
 	IFS=";" read -ra opts <<<"$options"
 	compilers=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx") flags=()
@@ -51,14 +52,14 @@ while read -r name options shared static needs; do
 	check "$name: its install serves pkg-config and find_package programs ($(grep -c '^ok: .* prints its warnings' "$bin.consumer.log") run)" \
 	    0 $status
 done <<ROWS
-shared-alone -DVWARNC_BUILD_SHARED=ON;-DVWARNC_BUILD_STATIC=OFF ON OFF -
-static-alone -DVWARNC_BUILD_SHARED=OFF;-DVWARNC_BUILD_STATIC=ON OFF ON -
-both -DCMAKE_BUILD_TYPE=Release ON ON -
-shared-libs -DBUILD_SHARED_LIBS=ON ON OFF -
-static-libs -DBUILD_SHARED_LIBS=OFF OFF ON -
-shared-libs-and-static -DBUILD_SHARED_LIBS=ON;-DVWARNC_BUILD_STATIC=ON ON ON -
-musl -DCMAKE_TOOLCHAIN_FILE=$toolchains/x86_64-linux-musl.cmake ON ON musl-gcc
-powerpc -DCMAKE_TOOLCHAIN_FILE=$toolchains/powerpc-linux-gnu.cmake OFF ON powerpc-linux-gnu-g++
+shared-alone|-DVWARNC_BUILD_SHARED=ON;-DVWARNC_BUILD_STATIC=OFF|ON|OFF|-
+static-alone|-DVWARNC_BUILD_SHARED=OFF;-DVWARNC_BUILD_STATIC=ON|OFF|ON|-
+both|-DCMAKE_BUILD_TYPE=Release|ON|ON|-
+shared-libs|-DBUILD_SHARED_LIBS=ON|ON|OFF|-
+static-libs|-DBUILD_SHARED_LIBS=OFF|OFF|ON|-
+shared-libs-and-static|-DBUILD_SHARED_LIBS=ON;-DVWARNC_BUILD_STATIC=ON|ON|ON|-
+musl|-DCMAKE_TOOLCHAIN_FILE=$toolchains/x86_64-linux-musl.cmake|ON|ON|musl-gcc
+powerpc|-DCMAKE_TOOLCHAIN_FILE=$toolchains/powerpc-linux-gnu.cmake|OFF|ON|powerpc-linux-gnu-g++
 ROWS
 
 # The shared library alone, with the tests and the demo on: they link a
