@@ -4,20 +4,25 @@
 #
 # clang and lld for wasm32, wasi-libc's headers and libraries in Debian's
 # sysroot (/usr), Node's node:wasi as the runner.  Static only: a WASI
-# program is one module, which links no shared library.  Not yet a target
-# of the matrix: the test suite is not built for it
-# (tests/distribution/wasi_test.sh builds and uses the library).
+# program is one module, which links no shared library.
 set(vwarnc_target_name wasm32)
 set(vwarnc_target_triplet wasm32-wasi)
 set(vwarnc_target_processor wasm32)
-set(vwarnc_target_matrix OFF)
-# A wasm object, which objcopy cannot rename in: the archive's copies are
-# compiled under the reserved names instead.
+# No Debian cross toolchain of the triplet: LLVM's, wasi-libc and Node.
+set(vwarnc_target_toolchain_packages clang lld llvm wasi-libc libclang-rt-14-dev-wasm32
+    libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 nodejs)
+# A wasm object, which LLVM's tools read and objcopy cannot rename in:
+# the archive's copies are compiled under the reserved names instead.
 set(vwarnc_abi_format wasm)
+# Its format and machine, as llvm-readobj --file-headers names them.
+set(vwarnc_abi_wasm "WASM wasm32")
+# The stack's global, which the linker provides.
+set(vwarnc_abi_linker_symbols __stack_pointer)
 
 # CMake has no WASI platform of its own: Generic, which links statically.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
+set(VWARNC_LIBC wasi-libc)
 set(CMAKE_C_COMPILER clang)
 set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_COMPILER clang++)

@@ -14,10 +14,29 @@ extern "C" {
 struct stderr_capture {
 	FILE *file;
 	int saved;		/* fd 2 as it was */
+#if defined(__wasi__)
+	char path[512];		/* the file's, to open it anew */
+#endif
 };
 
-/* Points fd 2 at a fresh temporary file; -1 if it cannot. */
+/*
+ * Moves descriptor FROM onto TO, closing what TO held and then FROM
+ * (dup2 and close, or WASI's renumbering); -1 if it cannot.
+ */
+int	fd_move(int from, int to);
+
+/*
+ * Points fd 2 at a fresh temporary file; -1 if it cannot.  On WASI the
+ * file lies in the folder that TMPDIR names, which must be preopened.
+ */
 int	stderr_capture_start(struct stderr_capture *);
+/*
+ * A descriptor of the file for stderr_capture_resume, before a test
+ * points fd 2 elsewhere; -1 if there is none.
+ */
+int	stderr_capture_hold(struct stderr_capture *);
+/* Puts HELD back on fd 2, whatever fd 2 became meanwhile. */
+void	stderr_capture_resume(struct stderr_capture *, int held);
 /*
  * What fd 2 has received so far, NUL-terminated, in a buffer for the
  * caller to free, its size in *SIZE where SIZE is not null; null if it

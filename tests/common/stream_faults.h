@@ -5,22 +5,34 @@
 #define TESTS_COMMON_STREAM_FAULTS_H_
 
 #include <fcntl.h>
-#include <signal.h>
 #include <string.h>
+#include <unistd.h>
+#if !defined(__wasi__)
+#include <signal.h>
 #include <sys/time.h>
 #include <time.h>
-#include <unistd.h>
+#endif
+
+#include "capture.h"
 
 /* What a fault set up besides fd 2, to be undone. */
 struct fault {
 	int keep;			/* a pipe's read end, held open */
+#if !defined(__wasi__)
 	struct sigaction old_alarm;
+#endif
 };
 
+/*
+ * A way of failing: START leaves fd 2 failing (0 if it could), STOP
+ * undoes the rest.  Where the platform lacks what a way needs, START is
+ * null and LACKING says what.
+ */
 struct fault_case {
 	const char *what;
-	int (*start)(struct fault *);	/* leaves fd 2 failing; 0 if it could */
+	int (*start)(struct fault *);
 	void (*stop)(struct fault *);
+	const char *lacking;
 };
 
 static void
@@ -42,11 +54,12 @@ fault_dev_full(struct fault *f)
 	int fd = open("/dev/full", O_WRONLY);
 
 	(void)f;
-	if (fd < 0 || dup2(fd, 2) != 2)
+	if (fd < 0)
 		return -1;
-	return close(fd);
+	return fd_move(fd, 2);
 }
 
+#if !defined(__wasi__)
 static int
 fault_widowed_pipe(struct fault *f)
 {
@@ -135,12 +148,20 @@ fault_stop_timer(struct fault *f)
 	fault_close_pipe(f);
 }
 
+#endif
+
 static const struct fault_case fault_cases[] = {
-	{"Closed", fault_close_fd2, fault_nothing},
-	{"DevFull", fault_dev_full, fault_nothing},
-	{"PipeWithoutReader", fault_widowed_pipe, fault_nothing},
-	{"FullNonBlockingPipe", fault_full_pipe, fault_close_pipe},
-	{"InterruptedWrites", fault_full_pipe_interrupted, fault_stop_timer},
+	{"Closed", fault_close_fd2, fault_nothing, NULL},
+	{"DevFull", fault_dev_full, fault_nothing, NULL},
+#if defined(__wasi__)
+	{"PipeWithoutReader", NULL, NULL, "WASI has no pipe"},
+	{"FullNonBlockingPipe", NULL, NULL, "WASI has no pipe"},
+	{"InterruptedWrites", NULL, NULL, "WASI has no pipe, signal or timer"},
+#else
+	{"PipeWithoutReader", fault_widowed_pipe, fault_nothing, NULL},
+	{"FullNonBlockingPipe", fault_full_pipe, fault_close_pipe, NULL},
+	{"InterruptedWrites", fault_full_pipe_interrupted, fault_stop_timer, NULL},
+#endif
 };
 
 #endif /* !TESTS_COMMON_STREAM_FAULTS_H_ */

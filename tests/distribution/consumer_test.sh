@@ -20,13 +20,19 @@ cmake=$1 readelf=$2 build=$3 src=$4 cc=$5 cxx=$6 static=$7 shared=$8 config=$9
 toolchain=${10:-}
 shift $(($# < 10 ? $# : 10))
 emulator=("$@")
+# The programs call the host's warnx too, where the C library has it:
+# wasi-libc (VWARNC_LIBC) declares the rest of the family and defines
+# none of it.
+host_warnx=yes
+[ "${VWARNC_LIBC:-}" = wasi-libc ] && host_warnx=no
 work=$(mktemp -d)
 trap remove_work EXIT
 . "$(dirname "$0")/../common/check.sh"
 
 run() {	# run PROGRAM LANGUAGE static|shared: its warnings, line for line
-	local prog=$1 lang=$2 kind=$3 name needed
+	local prog=$1 lang=$2 kind=$3 name needed host=''
 	name=$(basename "$prog")
+	[ $host_warnx = yes ] && host="$name: and the host's warnx|"
 	if [ ! -x "$prog" ]; then
 		check "$name was built" yes no
 		return
@@ -40,7 +46,7 @@ run() {	# run PROGRAM LANGUAGE static|shared: its warnings, line for line
 	fi
 	"${emulator[@]}" "$prog" 2>"$work/stderr" >/dev/null
 	check "$name prints its warnings" \
-	    "$name: from $lang: No such file or directory|$name: internal, from $lang: No such file or directory|$name: and the host's warnx|" \
+	    "$name: from $lang: No such file or directory|$name: internal, from $lang: No such file or directory|$host" \
 	    "$(tr '\n' '|' <"$work/stderr")"
 }
 

@@ -6,23 +6,27 @@
  * ctest learns from c_runner --list.  Linked with --wrap for the three
  * output calls, to see every call that the routine makes on a real
  * stream; the calls one by one, against doubles, are in calls.c.
- * Expected texts come from the running C library's strerror.
+ * Expected texts come from the running C library's strerror.  What
+ * WASI (preview 1) lacks, threads, processes, pipes and signals, is
+ * compiled out of its build, and the cases that need it skip there.
  */
 #define _GNU_SOURCE
 #include <errno.h>
 #include <fcntl.h>
-#include <pthread.h>
-#include <sched.h>
-#include <signal.h>
 #include <stdarg.h>
 #include <stdatomic.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 #include <wchar.h>
+#if !defined(__wasi__)
+#include <pthread.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/wait.h>
+#endif
 
 #include "capture.h"
 #include "line_cases.h"
@@ -30,6 +34,10 @@
 #include "stream_faults.h"
 #include "warn_through.h"
 #include "wrapped_output.h"
+
+#if defined(__wasi__)
+static const char no_threads[] = "WASI has no threads", no_fork[] = "WASI has no fork";
+#endif
 
 /* While recording, the output calls on the real stream, and whether each failed. */
 static int recording;
@@ -175,6 +183,7 @@ static const struct {
  * afterwards, or -1 if the child could not orient the stream, and the
  * bytes written in BUF.
  */
+#if !defined(__wasi__)
 static int
 oriented_child(const char *path, int mode, int by_routine, char buf[256])
 {
@@ -210,10 +219,14 @@ oriented_child(const char *path, int mode, int by_routine, char buf[256])
 	fclose(f);
 	return WEXITSTATUS(status) == 101 ? -1 : WEXITSTATUS(status);
 }
+#endif
 
 static void
 orientation(size_t i)
 {
+#if defined(__wasi__)
+	skip(orientation_cases[i].what, no_fork);
+#else
 	static const char *const signs[] = {"-1", "0", "1"};
 	char path[] = "/tmp/vwarnc-orientation-XXXXXX", got[256], want[256], what[96], *whole;
 	int fd, after;
@@ -242,6 +255,7 @@ orientation(size_t i)
 	snprintf(what, sizeof(what), "%s: what was written", orientation_cases[i].what);
 	check(what, orientation_cases[i].whole_line ? whole : want, got);
 	free(whole);
+#endif
 }
 
 /* A failing stream stops no step, and the next line is whole. */
@@ -249,16 +263,22 @@ static void
 stream_fault(size_t i)
 {
 	const struct fault_case *c = &fault_cases[i];
-	void (*old_pipe)(int) = signal(SIGPIPE, SIG_IGN);
 	struct fault fault;
 	char what[160], *want, *got;
-	int saved;
+	int held;
 
+	if (c->start == NULL) {
+		skip(c->what, c->lacking);
+		return;
+	}
+#if !defined(__wasi__)
+	void (*old_pipe)(int) = signal(SIGPIPE, SIG_IGN);
+#endif
 	memset(&fault, 0, sizeof(fault));
 	program_invocation_short_name = "prog";
 	capture_start();
-	saved = dup(2);
-	if (c->start(&fault) != 0)
+	held = stderr_capture_hold(&capture);
+	if (held < 0 || c->start(&fault) != 0)
 		setup_failed("the fault could not be set up");
 	calls_made[0] = '\0';
 	recording = 1;
@@ -266,9 +286,7 @@ stream_fault(size_t i)
 	warn_through(vwarnc, EIO, NULL);
 	recording = 0;
 	c->stop(&fault);
-	dup2(saved, 2);
-	close(saved);
-	clearerr(stderr);
+	stderr_capture_resume(&capture, held);
 	snprintf(what, sizeof(what), "%s: every step is attempted", c->what);
 	check(what, "fprintf failed, vfprintf failed, fwrite failed, fprintf failed, "
 	    "fprintf failed, fprintf failed", calls_made);
@@ -280,7 +298,9 @@ stream_fault(size_t i)
 	check(what, want, got);
 	free(want);
 	free(got);
+#if !defined(__wasi__)
 	signal(SIGPIPE, old_pipe);
+#endif
 }
 
 #if defined(__GLIBC__)
@@ -351,6 +371,21 @@ long_message(size_t unused)
 	free(got);
 }
 
+#if defined(__wasi__)
+static void
+threads_lose_and_mangle_nothing(size_t unused)
+{
+	(void)unused;
+	skip("threads", no_threads);
+}
+
+static void
+cancelled_while_blocked(size_t unused)
+{
+	(void)unused;
+	skip("cancelled while blocked", no_threads);
+}
+#else
 enum { threads = 16, calls_each = 2000 };
 
 static void *
@@ -559,6 +594,7 @@ cancel_loop(const char *mode)
 	    ran ? "ran" : "did not run");
 	return result == PTHREAD_CANCELED && ran ? 0 : 1;
 }
+#endif
 
 /*
  *	c_runner		every case, then a count
@@ -573,9 +609,11 @@ main(int argc, char *argv[])
 {
 	size_t i;
 
+#if !defined(__wasi__)
 	if (argc == 3 && strcmp(argv[1], "--loop") == 0 &&
 	    (strcmp(argv[2], "bare") == 0 || strcmp(argv[2], "routine") == 0))
 		return cancel_loop(argv[2]);
+#endif
 	if (argc > 2) {
 		fprintf(stderr, "usage: c_runner [--list | NAME | --loop bare|routine]\n");
 		return 2;

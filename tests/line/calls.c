@@ -16,8 +16,10 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/mman.h>
 #include <unistd.h>
+#if !defined(__wasi__)
+#include <sys/mman.h>
+#endif
 
 #include "runner.h"
 #include "warn_through.h"
@@ -167,6 +169,24 @@ double_strerror(int code)
 	return (char *)text_given;
 }
 
+#if defined(__wasi__)
+/*
+ * WASI's memory has no protection, and the host object's stream is the
+ * C library's stderr, whose name its build keeps: the doubles see these
+ * addresses, and a call left to the C library is missing from theirs.
+ */
+static FILE *
+host_stream(void)
+{
+	return stderr;
+}
+
+static FILE *
+target_stream(void)
+{
+	return (FILE *)(__sF + 2 * vwarnc_target_file_size);
+}
+#else
 /* LeakSanitizer reads every global at exit: the table is readable by then. */
 static void
 table_accessible_again(void)
@@ -205,6 +225,7 @@ target_stream(void)
 	}
 	return (FILE *)(__sF + 2 * vwarnc_target_file_size);
 }
+#endif
 
 static const struct object {
 	const char *group;
@@ -234,27 +255,39 @@ static const struct {
 	const char *expected;
 } order_cases[] = {
 	{"null format", NULL, 0,
-	    "getprogname(), fprintf(stderr, \"%s: \", name), strerror(2), "
+	    "getprogname(), fprintf(stderr, \"%s: \", name), strerror(ENOENT), "
 	    "fprintf(stderr, \"%s\\n\", text)"},
 	{"message", "open %s (%d)", 0,
 	    "getprogname(), fprintf(stderr, \"%s: \", name), "
 	    "vfprintf(stderr, fmt, ap) -> \"open a.txt (42)\", fwrite(\": \", 1, 2, stderr), "
-	    "strerror(2), fprintf(stderr, \"%s\\n\", text)"},
+	    "strerror(ENOENT), fprintf(stderr, \"%s\\n\", text)"},
 	{"empty message", "", 0,
 	    "getprogname(), fprintf(stderr, \"%s: \", name), "
 	    "vfprintf(stderr, fmt, ap) -> \"\", fwrite(\": \", 1, 2, stderr), "
-	    "strerror(2), fprintf(stderr, \"%s\\n\", text)"},
+	    "strerror(ENOENT), fprintf(stderr, \"%s\\n\", text)"},
 	{"null name", "open %s (%d)", 1,
 	    "getprogname(), fprintf(stderr, \"%s: \", null), "
 	    "vfprintf(stderr, fmt, ap) -> \"open a.txt (42)\", fwrite(\": \", 1, 2, stderr), "
-	    "strerror(2), fprintf(stderr, \"%s\\n\", text)"},
+	    "strerror(ENOENT), fprintf(stderr, \"%s\\n\", text)"},
 };
+
+/* The calls expected, ENOENT as this C library numbers it (2 on Linux, 44 on WASI). */
+static const char *
+with_enoent(char out[512], const char *expected)
+{
+	static const char name[] = "strerror(ENOENT)";
+	const char *at = strstr(expected, name);
+
+	snprintf(out, 512, "%.*sstrerror(%d)%s", (int)(at - expected), expected, ENOENT,
+	    at + strlen(name));
+	return out;
+}
 
 /* Through both names, with outputs that work and that fail: a failure stops no later step. */
 static void
 in_order(const struct object *object, size_t row)
 {
-	char what[160];
+	char what[160], want[512];
 	int by, fail;
 
 	for (by = 0; by < 2; by++) {
@@ -268,7 +301,7 @@ in_order(const struct object *object, size_t row)
 			outputs_fail = 0;
 			snprintf(what, sizeof(what), "%s, through %s, outputs %s", order_cases[row].what,
 			    by ? "_vwarnc" : "vwarnc", fail ? "failing" : "working");
-			check(what, order_cases[row].expected, calls_made);
+			check(what, with_enoent(want, order_cases[row].expected), calls_made);
 		}
 	}
 }

@@ -34,6 +34,9 @@ main(void)
 {
 	warn_code(vwarnc, ENOENT, "from %s", LANGUAGE);
 	warn_code(_vwarnc, ENOENT, "internal, from %s", LANGUAGE);
+#if !defined(__wasi__)
+	/* wasi-libc declares the rest of the family and defines none of it. */
 	warnx("%s", "and the host's warnx");
+#endif
 	return 0;
 }

@@ -26,8 +26,7 @@ if(CLANGXX AND NOT DEFINED VWARNC_FUZZER_LINKS)
 endif()
 if(CLANGXX AND VWARNC_FUZZER_LINKS)
   set(fuzz_dir ${CMAKE_CURRENT_BINARY_DIR}/$<CONFIG>)
-  set(fuzzed ${fuzz_dir}/vwarnc_fuzzed.o)
-  vwarnc_renamed_object(vwarnc_obj ${fuzzed} ${CMAKE_CURRENT_LIST_DIR}/fuzz.syms)
+  vwarnc_renamed_object(fuzzed vwarnc_fuzzed vwarnc_obj ${CMAKE_CURRENT_LIST_DIR}/fuzz.syms)
   set(fuzz_source ${CMAKE_CURRENT_LIST_DIR}/vwarnc_fuzz.cpp)
   add_custom_command(OUTPUT ${fuzz_dir}/vwarnc_fuzz
     COMMAND ${CLANGXX} -std=c++17 -g -O1 ${fuzz_flags} ${fuzz_source} ${fuzzed}

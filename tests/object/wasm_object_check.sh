@@ -1,0 +1,78 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2027 the vwarnc authors
+# SPDX-License-Identifier: MIT
+# wasm_object_check.sh: what the module's wasm object must and must not hold.
+#
+#   wasm_object_check.sh READOBJ OBJDUMP NM IDENT FACTS OBJECT PLATFORM
+#
+# LLVM's tools (llvm-readobj, llvm-objdump, llvm-nm) read the object;
+# FACTS is the build's file of its target's facts: the format and
+# machine, and the symbols that the linker provides, which the object
+# may name beside the platform's.  PLATFORM is the space-separated list
+# of the platform's symbols that the object must leave undefined, and no
+# others.  What object_check.sh asks of ELF code and has no wasm
+# counterpart is not asked: a wasm function has no address to relocate
+# against, so no code is position-dependent, and WASI has no threads to
+# cancel, so no unwind table is needed.  Visibility only says what a
+# linked module exports, and a WASI program exports its entry alone.
+set -u
+readobj=$1 objdump=$2 nm=$3 ident=$4 facts=$5 obj=$6 platform=$7
+. "$(dirname "$0")/../common/check.sh"
+linker_symbols=$(abi_fact "$facts" linker_symbols)
+
+check "format and machine" "$(abi_fact "$facts" wasm)" \
+    "$("$readobj" --file-headers "$obj" | awk '/^Format:/ { f = $2 } /^Arch:/ { a = $2 } END { print f, a }')"
+
+# Each symbol as "name type flags index": its flags joined by commas.
+symbols=$("$readobj" --symbols "$obj" | awk '
+    /^ *Symbol \{/ { name = ""; type = ""; flags = ""; index_ = "-"; next }
+    /^ *Name: / { name = $2 }
+    /^ *Type: / { type = $2 }
+    /^ *[A-Z_]+ \(0x[0-9A-Fa-f]+\)$/ { flags = flags (flags ? "," : "") $1 }
+    /^ *ElementIndex: / { index_ = $2 }
+    /^ *\}$/ && name != "" { print name, type, (flags ? flags : "-"), index_; name = "" }')
+symbol() {	# symbol NAME: its type, flags and index
+	awk -v name="$1" '$1 == name { print $2, $3, $4 }' <<<"$symbols"
+}
+strong=$(symbol _vwarnc) weak=$(symbol vwarnc)
+check "_vwarnc is a defined global function" "FUNCTION defined global" \
+    "$(awk '{ print $1, ($2 ~ /UNDEFINED/) ? "undefined" : "defined",
+	($2 ~ /BINDING_(WEAK|LOCAL)/) ? "not-global" : "global" }' <<<"$strong")"
+check "vwarnc is a defined weak function" "FUNCTION defined weak" \
+    "$(awk '{ print $1, ($2 ~ /UNDEFINED/) ? "undefined" : "defined",
+	($2 ~ /BINDING_WEAK/) ? "weak" : "not-weak" }' <<<"$weak")"
+check "vwarnc names the same function" "$(awk '{ print $3 }' <<<"$strong")" \
+    "$(awk '{ print $3 }' <<<"$weak")"
+
+undefined=$("$nm" -P -u "$obj" | awk '{ print $1 }' |
+    grep -vxF "$(tr ' ' '\n' <<<"$linker_symbols")" | sort | tr '\n' ' ')
+check "undefined symbols are the platform's, and only those (no stack guard)" \
+    "$(tr ' ' '\n' <<<"$platform" | sort | tr '\n' ' ')" "$undefined"
+
+# The data segments, by name: a literal's is .rodata.NAME; writable or
+# zero-initialised data would have .data. or .bss.
+segments=$("$readobj" --sections "$obj" | awk '
+    /^ *Segments \[/ { inside = 1; next }
+    inside && /^ *Name: / { print $2 }
+    inside && /^ *\]$/ { inside = 0 }')
+check "no writable or zero-initialised data" "" \
+    "$(grep -v '^\.rodata\.' <<<"$segments" | tr '\n' ' ')"
+check "its data is the three literals" "3" "$(grep -c '^\.rodata\.' <<<"$segments")"
+
+# The revision: in the custom section "comment", which is not loaded,
+# and not in the data that is.
+section_text() {	# section_text NAME: the bytes of a section, as text
+	"$objdump" -s -j "$1" "$obj" | awk '/^ [0-9a-f]+ / { print substr($0, 44) }' | tr -d '\n'
+}
+idents=$(section_text comment | grep -o '\$Id: vwarnc\.cpp,v [^$]* \$')
+check "the revision identification is in the custom section comment" yes \
+    "$([ -n "$idents" ] && echo yes || echo no)"
+check "the data holds no revision" "" "$(section_text DATA | grep -o 'Id: vwarnc')"
+if [ "$ident" != - ]; then
+	check "ident prints it" "     $idents" \
+	    "$("$ident" -q "$obj" | grep -F '$Id: vwarnc.cpp')"
+fi
+echo "undefined: $undefined"
+echo "identification: $idents"
+
+finish
