@@ -14,7 +14,8 @@
 # its own toolchain file and build folder; N targets at a time (default
 # 1).  A target whose toolchain cannot be installed, or that does not
 # build, fails the run; leaving one out is a choice: --all-but.  The run
-# prints what it measured of each: word size, byte order, va_list, the
+# prints what was measured of each: word size, byte order and va_list,
+# as the build's compiler gave them (target-measures.txt), and the
 # module's code size.
 set -u
 cd "$(dirname "$0")/.." || exit 1
@@ -23,25 +24,6 @@ usage() {
 }
 . scripts/build_and_test.sh
 
-# va_list_kind TOOLCHAIN [FLAG...]: what va_list is on the target, as its
-# compiler sees it: an array (handed on as a pointer to the caller's
-# list), a structure or a pointer (both handed on by value).
-va_list_kind() {
-	local kind test
-	# GCC's builtin record is no class to std::is_class; having ruled out
-	# arrays and pointers, a compound type is that record.
-	for kind in array pointer structure; do
-		case $kind in
-		array) test=is_array ;;
-		pointer) test=is_pointer ;;
-		structure) test=is_compound ;;
-		esac
-		printf '#include <stdarg.h>\n#include <type_traits>\nstatic_assert(std::%s<va_list>::value, "");\n' \
-		    "$test" | "$1-g++" "${@:2}" -std=c++11 -fsyntax-only -x c++ - 2>/dev/null &&
-		    { echo $kind; return; }
-	done
-	echo other
-}
 all_but=no jobs=1
 while [ $# -gt 0 ]; do
 	case $1 in
@@ -104,8 +86,12 @@ packages=()
 for entry in "${chosen[@]}"; do
 	read -r name triplet <<<"$entry"
 	facts=$(cmake -DTOOLCHAIN="cmake/toolchains/$triplet.cmake" -P cmake/target_facts.cmake)
-	for package in $(scripts/setup.sh --list --triplet "$(fact "$facts" target_toolchain)" matrix-target) \
-	    $(fact "$facts" target_packages); do
+	# Debian's cross toolchain of the triplet, unless the target names
+	# its own toolchain's packages (wasm32-wasi's LLVM).
+	toolchain_packages=$(fact "$facts" target_toolchain_packages)
+	[ -n "$toolchain_packages" ] ||
+	    toolchain_packages=$(scripts/setup.sh --list --triplet "$(fact "$facts" target_toolchain)" matrix-target)
+	for package in ${toolchain_packages//;/ } $(fact "$facts" target_packages | tr ';' ' '); do
 		packages+=(--package "$package")
 	done
 done
@@ -118,8 +104,8 @@ fi
 # target NAME TRIPLET: builds and tests it; its row into build/NAME.row,
 # the reasons of its skipped tests into build/NAME.skips
 target() {
-	local name=$1 triplet=$2 dir=build/$1 log=build/$1.log facts toolchain flags obj header
-	local bits order code list rc
+	local name=$1 triplet=$2 dir=build/$1 log=build/$1.log facts measures obj
+	local code rc
 	: >"$log"
 	: >"$dir.skips"
 	VWARNC_TARGET=$name VWARNC_TRIPLET=$triplet build_and_test "$name" cross >/dev/null
@@ -135,16 +121,15 @@ target() {
 		row "$name" - - - "FAILED: built for '$(fact "$facts" target_name)' ($log)" "" >"$dir.row"
 		return 1
 	fi
-	toolchain=$(fact "$facts" target_toolchain)
-	read -ra flags <<<"$(fact "$facts" target_flags)"
+	# What the build's compiler said of the target, and the code of the
+	# module's object as LLVM's size reads any format: ELF's .text,
+	# wasm's CODE.
+	measures=$(cat "$dir/target-measures.txt")
 	obj=$(cat "$dir/module-object.txt")
-	header=$("$toolchain-readelf" -h "$obj")
-	bits=$(awk '/Class:/ { sub(/ELF/, "", $2); print $2 "-bit" }' <<<"$header")
-	order=$(awk -F, '/Data:/ { print ($2 ~ /big/) ? "big" : "little" }' <<<"$header")
-	code=$("$toolchain-size" -A "$obj" | awk '$1 == ".text" { print $2 + 0 }')
-	list=$(va_list_kind "$toolchain" "${flags[@]}")
-	row "$name" "$bits" "$order" "$list" "$passed/$total passed, $skipped skipped" "${code:-0} bytes" \
-	    >"$dir.row"
+	code=$(llvm-size -A "$obj" | awk '$1 == ".text" || $1 == "CODE" { print $2 + 0 }')
+	row "$name" "$(fact "$measures" measured_word)" "$(fact "$measures" measured_order)" \
+	    "$(fact "$measures" measured_va_list)" \
+	    "$passed/$total passed, $skipped skipped" "${code:-0} bytes" >"$dir.row"
 	echo "$passed $failed $skipped" >"$dir.counts"
 	junit_skips "$dir/ctest-junit.xml" "$log" | sed "s/^/$name: /" >"$dir.skips"
 	sed -n '/^Test project /,$p' "$log" | grep -E '\(Failed\)|\(Timeout\)' | sed "s/^/$name: /"
