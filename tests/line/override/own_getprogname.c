@@ -20,12 +20,16 @@ int
 main(int argc, char *argv[])
 {
 	struct stderr_capture capture;
+	int line_ok;
 
 	(void)argc;
 	if (stderr_capture_start(&capture) != 0)
 		return 2;
 	warn_through(vwarnc, ENOENT, "m");
-	if (!stderr_capture_line_is(&capture, argv[0], "m", ENOENT))
+	line_ok = stderr_capture_line_is(&capture, argv[0], "m", ENOENT);
+	/* A WASI capture's file is removed only here. */
+	stderr_capture_stop(&capture);
+	if (!line_ok)
 		return 1;
 	printf("ok\n");
 	return 0;

@@ -32,6 +32,8 @@ main(int argc, char *argv[])
 	warn_through(vwarnc, ENOENT, "public %d", 1);
 	warn_through(_vwarnc, ENOENT, "internal %d", 2);
 	line_ok = stderr_capture_line_is(&capture, argv[0], "internal 2", ENOENT);
+	/* A WASI capture's file is removed only here. */
+	stderr_capture_stop(&capture);
 	printf("own vwarnc called %d time(s), expected 1\n", own_calls);
 	if (own_calls != 1 || !line_ok)
 		return 1;
