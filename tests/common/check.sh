@@ -78,6 +78,18 @@ abi_fact() {
 	sed -n "s/^vwarnc_abi_$2=//p" "$1"
 }
 
+# check_identification IDENT OBJECT SECTION IDENTS: the module's
+# revision, IDENTS as an object check found it in OBJECT's SECTION,
+# checked and printed: present, and what ident(1) prints of it, unless
+# IDENT is "-" (not installed, which the build has said)
+check_identification() {
+	check "the revision identification is in $3" yes "$([ -n "$4" ] && echo yes || echo no)"
+	if [ "$1" != - ]; then
+		check "ident prints it" "     $4" "$("$1" -q "$2" | grep -F '$Id: vwarnc.cpp')"
+	fi
+	echo "identification: $4"
+}
+
 # project_files SRC: the project's own files, one a line, relative to
 # SRC: those under version control where SRC is the top of its own
 # checkout, else the list that a release writes into its tree

@@ -120,17 +120,11 @@ arm_exidx)
 esac
 check "unwind information covers _vwarnc" yes "$covered"
 
-idents=$("$readelf" -p .comment "$obj" | grep -o '\$Id: vwarnc\.cpp,v [^$]* \$')
-check "the revision identification is in .comment" yes \
-    "$([ -n "$idents" ] && echo yes || echo no)"
+# The revision, in .comment.
 check ".comment is not loaded at run time" "" \
     "$(awk '$1 == ".comment" { print $2 }' <<<"$sections" | tr -d 'MS-')"
-# "-": ident is not installed, and the build has said so.
-if [ "$ident" != - ]; then
-	check "ident prints it" "     $idents" \
-	    "$("$ident" -q "$obj" | grep -F '$Id: vwarnc.cpp')"
-fi
 echo "undefined: $undefined"
-echo "identification: $idents"
+check_identification "$ident" "$obj" ".comment" \
+    "$("$readelf" -p .comment "$obj" | grep -o '\$Id: vwarnc\.cpp,v [^$]* \$')"
 
 finish

@@ -64,15 +64,9 @@ check "its data is the three literals" "3" "$(grep -c '^\.rodata\.' <<<"$segment
 section_text() {	# section_text NAME: the bytes of a section, as text
 	"$objdump" -s -j "$1" "$obj" | awk '/^ [0-9a-f]+ / { print substr($0, 44) }' | tr -d '\n'
 }
-idents=$(section_text comment | grep -o '\$Id: vwarnc\.cpp,v [^$]* \$')
-check "the revision identification is in the custom section comment" yes \
-    "$([ -n "$idents" ] && echo yes || echo no)"
 check "the data holds no revision" "" "$(section_text DATA | grep -o 'Id: vwarnc')"
-if [ "$ident" != - ]; then
-	check "ident prints it" "     $idents" \
-	    "$("$ident" -q "$obj" | grep -F '$Id: vwarnc.cpp')"
-fi
 echo "undefined: $undefined"
-echo "identification: $idents"
+check_identification "$ident" "$obj" "the custom section comment" \
+    "$(section_text comment | grep -o '\$Id: vwarnc\.cpp,v [^$]* \$')"
 
 finish
