@@ -468,7 +468,7 @@ cleanup(int **ran)
 static void *
 blocked_warner(void *ran)
 {
-	__attribute__((cleanup(cleanup))) int *handler = ran;
+	__attribute__((cleanup(cleanup), unused)) int *handler = ran;
 
 	for (;;)
 		warn_through(vwarnc, EPERM, "%s", "filling the pipe");
@@ -545,7 +545,7 @@ warn_once(void)
 static void *
 looping_warner(void *ran)
 {
-	__attribute__((cleanup(cleanup))) int *handler = ran;
+	__attribute__((cleanup(cleanup), unused)) int *handler = ran;
 
 	warn_once();
 	atomic_store(&started, 1);
