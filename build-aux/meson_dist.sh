@@ -8,6 +8,6 @@
 set -u
 root=${MESON_DIST_ROOT:?meson dist sets MESON_DIST_ROOT}
 src=${MESON_SOURCE_ROOT:?meson dist sets MESON_SOURCE_ROOT}
-sh "$src/build-aux/rcsid.sh" -w "$src/lib/libc/gen/vwarnc.cpp" "$root/build-aux/rcsid.txt" || exit 1
+sh "$src/build-aux/rcsid.sh" -w "$src"/lib/libc/gen/*.cpp "$root/build-aux/rcsid.txt" || exit 1
 (cd "$root" && { find . -type f ! -path ./build-aux/manifest.txt | sed 's|^\./||';
     echo build-aux/manifest.txt; } | LC_ALL=C sort >build-aux/manifest.txt)

@@ -4,7 +4,7 @@
 # rcsid.sh: expand the $Id$ keyword of a source file from its git history.
 #
 #   rcsid.sh SRC OUT [FACTS]     OUT: a copy of SRC, its keyword expanded
-#   rcsid.sh -w SRC FACTS        FACTS: SRC's revision, written down
+#   rcsid.sh -w SRC... FACTS     FACTS: each SRC's revision, a line each
 #
 # OUT is SRC with "$Id$" (or a stale expansion) replaced by
 # "$Id: NAME,v 1.N YYYY/MM/DD HH:MM:SS AUTHOR STATE $", where N counts the
@@ -21,20 +21,17 @@
 # SRC.
 # GIT names git, where it is not "git" on the PATH.  The CMake and the
 # Meson build both run it: it needs a POSIX shell, sed and git alone.
-usage="usage: rcsid.sh SRC OUT [FACTS] | rcsid.sh -w SRC FACTS"
+usage="usage: rcsid.sh SRC OUT [FACTS] | rcsid.sh -w SRC... FACTS"
 case ${1:-} in
 -h|--help) echo "$usage"; exit 0 ;;
 -w) mode="write"; shift ;;
 -*) echo "error: unknown option '$1'" >&2; echo "$usage" >&2; exit 2 ;;
 *) mode="expand" ;;
 esac
-if [ $# -lt 2 ] || [ $# -gt 3 ] || { [ $mode = write ] && [ $# -ne 2 ]; }; then
+if [ $# -lt 2 ] || { [ $mode = expand ] && [ $# -gt 3 ]; }; then
 	echo "$usage" >&2
 	exit 2
 fi
-src=$1
-name=$(basename "$src")
-dir=$(dirname "$src")
 git=${GIT:-git}
 
 # own_history: SRC's history is its project's own, and whole
@@ -46,8 +43,13 @@ own_history() {
 	[ "$("$git" -C "$dir" rev-parse --is-shallow-repository 2>/dev/null)" = false ]
 }
 
-id=""
-if own_history; then
+# history SRC: sets id to SRC's revision from its history, or empty
+history() {
+	src=$1
+	name=$(basename "$src")
+	dir=$(dirname "$src")
+	id=""
+	own_history || return 0
 	count=$(LC_ALL=C "$git" -C "$dir" rev-list --count HEAD -- "$name" 2>/dev/null)
 	case $count in
 	[1-9]|[1-9][0-9]*)
@@ -60,23 +62,31 @@ if own_history; then
 		fi
 		id="$name,v 1.$count $stamp $state" ;;
 	esac
-fi
+}
 
 if [ $mode = write ]; then
-	if [ -z "$id" ]; then
-		echo "rcsid: $src has no history to write the revision of" >&2
-		exit 1
-	fi
-	printf '%s\n' "$id" >"$2"
+	lines=""
+	while [ $# -gt 1 ]; do
+		history "$1"
+		if [ -z "$id" ]; then
+			echo "rcsid: $1 has no history to write the revision of" >&2
+			exit 1
+		fi
+		lines="$lines$id
+"
+		shift
+	done
+	printf '%s' "$lines" >"$1"
 	exit
 fi
 
-# A release's tree: the expansion that its history gave, if it is of
+history "$1"
+# A release's tree: the expansion that its history gave, the line of
 # this file.
 out=$2 facts=${3:-}
 if [ -n "$facts" ] && [ -f "$facts" ]; then
 	name_re=$(printf '%s' "$name" | sed 's/[].[\*^$]/\\&/g')
-	written=$(sed -n 1p "$facts" | grep -E "^$name_re,v 1\.[0-9]+ [0-9/]+ [0-9:]+ [^ \$]+ (Exp|Mod)\$")
+	written=$(grep -E "^$name_re,v 1\.[0-9]+ [0-9/]+ [0-9:]+ [^ \$]+ (Exp|Mod)\$" "$facts" | sed -n 1p)
 	[ -z "$written" ] || id=$written
 fi
 [ -n "$id" ] || id="$name,v unknown"

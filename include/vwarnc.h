@@ -1,4 +1,4 @@
-/* vwarnc.h: vwarnc, declared on its own. */
+/* vwarnc.h: vwarnc and the routines that take an error number, declared on their own. */
 /* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #ifndef INCLUDE_VWARNC_H_
@@ -28,6 +28,27 @@ extern "C" {
 void	vwarnc(int, const char *, va_list)
 #if defined(__clang__)
 	    __attribute__((__format__(__printf__, 2, 0)))
+#endif
+	    ;
+void	verrc(int, int, const char *, va_list)
+#if defined(__GNUC__)
+	    __attribute__((__noreturn__))
+#endif
+#if defined(__clang__)
+	    __attribute__((__format__(__printf__, 3, 0)))
+#endif
+	    ;
+
+/* The variadic ones are checked as printf is, by both. */
+void	warnc(int, const char *, ...)
+#if defined(__GNUC__)
+	    __attribute__((__format__(__printf__, 2, 3)))
+#endif
+	    ;
+/* _Noreturn is C11's, which C89 with -pedantic refuses. */
+void	errc(int, int, const char *, ...)
+#if defined(__GNUC__)
+	    __attribute__((__noreturn__, __format__(__printf__, 3, 4)))
 #endif
 	    ;
 

@@ -33,7 +33,7 @@ version=$(scripts/version.sh) || exit 1
 name=vwarnc-$version
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-build-aux/rcsid.sh -w "$PWD/lib/libc/gen/vwarnc.cpp" "$work/rcsid.txt" || exit 1
+build-aux/rcsid.sh -w "$PWD"/lib/libc/gen/*.cpp "$work/rcsid.txt" || exit 1
 # The release's own files, for the checks of a tree that has no history.
 { git ls-tree -r --name-only HEAD; printf '%s\n' build-aux/manifest.txt build-aux/rcsid.txt; } |
     LC_ALL=C sort >"$work/manifest.txt" || exit 1

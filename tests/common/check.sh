@@ -78,16 +78,17 @@ abi_fact() {
 	sed -n "s/^vwarnc_abi_$2=//p" "$1"
 }
 
-# check_identification IDENT OBJECT SECTION IDENTS: the module's
-# revision, IDENTS as an object check found it in OBJECT's SECTION,
-# checked and printed: present, and what ident(1) prints of it, unless
-# IDENT is "-" (not installed, which the build has said)
+# check_identification IDENT OBJECT SECTION ROUTINE IDENTS: the
+# revision of ROUTINE's source, IDENTS as an object check found it in
+# OBJECT's SECTION, checked and printed: present, and what ident(1)
+# prints of it, unless IDENT is "-" (not installed, which the build has
+# said)
 check_identification() {
-	check "the revision identification is in $3" yes "$([ -n "$4" ] && echo yes || echo no)"
+	check "the revision identification is in $3" yes "$([ -n "$5" ] && echo yes || echo no)"
 	if [ "$1" != - ]; then
-		check "ident prints it" "     $4" "$("$1" -q "$2" | grep -F '$Id: vwarnc.cpp')"
+		check "ident prints it" "     $5" "$("$1" -q "$2" | grep -F "\$Id: $4.cpp")"
 	fi
-	echo "identification: $4"
+	echo "identification: $5"
 }
 
 # project_files SRC: the project's own files, one a line, relative to

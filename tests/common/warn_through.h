@@ -6,14 +6,21 @@
 
 #include <stdarg.h>
 #include <stddef.h>
+#include <stdlib.h>
 
 #include <err.h>
 
-/* No header declares the internal name: its callers declare it. */
+/* No header declares the internal names: their callers declare them. */
 #ifdef __cplusplus
-extern "C"
+extern "C" {
 #endif
 void	_vwarnc(int, const char *, va_list);
+void	_warnc(int, const char *, ...);
+void	_verrc(int, int, const char *, va_list) __attribute__((__noreturn__));
+void	_errc(int, int, const char *, ...) __attribute__((__noreturn__));
+#ifdef __cplusplus
+}
+#endif
 
 typedef void warn_routine(int, const char *, va_list);
 
@@ -31,6 +38,20 @@ warn_through(warn_routine *routine, int code, const char *fmt, ...)
 		warn_observer(code, fmt, ap);
 	routine(code, fmt, ap);
 	va_end(ap);
+}
+
+/* Calls ROUTINE, verrc or _verrc, with the rest as its list; one that returned aborts. */
+typedef void exit_routine(int, int, const char *, va_list);
+
+static inline void __attribute__((__noreturn__))
+exit_through(exit_routine *routine, int eval, int code, const char *fmt, ...)
+{
+	va_list ap;
+
+	va_start(ap, fmt);
+	routine(eval, code, fmt, ap);
+	va_end(ap);
+	abort();
 }
 
 #endif /* !TESTS_COMMON_WARN_THROUGH_H_ */

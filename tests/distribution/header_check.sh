@@ -24,13 +24,26 @@ passes() {	# passes WHAT COMMAND...: the command must succeed
 	check "$what" "exit 0" "exit $status"
 }
 
-for std in c89 c99 c11 c17; do
+for std in c89 c99 c11 c17 c2x; do
 	passes "C, <err.h>, -std=$std" "$cc" -std=$std "${flags[@]}" "$dir/check.c"
 	passes "C, <vwarnc.h>, -std=$std" "$cc" -std=$std "${flags[@]}" "$dir/own.c"
 done
-for std in c++98 c++11 c++17 c++20; do
+for std in c++98 c++11 c++17 c++20 c++2b; do
 	passes "C++, <err.h>, -std=$std" "$cxx" -std=$std "${flags[@]}" "$dir/check.cpp"
 	passes "C++, <vwarnc.h>, -std=$std" "$cxx" -std=$std "${flags[@]}" "$dir/own.cpp"
+done
+# errc and verrc are known never to return, in every standard: a
+# function that ends in one needs no return statement.  A compile, not
+# -fsyntax-only, under which GCC does not report a missing return; its
+# control, without the attribute, must fail.
+for std in c89 c99 c11 c17 c2x c++98 c++11 c++17 c++20 c++2b; do
+	lang=c compiler=$cc
+	[[ $std == c++* ]] && lang=c++ compiler=$cxx
+	passes "$lang, errc and verrc never return, -std=$std" "$compiler" -x $lang -std=$std \
+	    -pedantic -Werror=return-type "-I$inc/vwarnc" "-I$inc" -c "$dir/noreturn.c" -o "$work/noreturn.o"
+	passes "$lang, the same without the attribute is refused, -std=$std" \
+	    bash -c '! "$@"' - "$compiler" -x $lang -std=$std -pedantic -Werror=return-type \
+	    -c "$dir/noreturn_control.c" -o "$work/noreturn_control.o"
 done
 passes "the demo's wrapper compiles clean" "$cc" -std=c99 "${flags[@]}" "$demo"
 
@@ -81,7 +94,14 @@ for lang in c c++; do
 	done
 done
 
-# Only clang checks the format of a direct call (see the header).
+# Both check the formats of warnc and errc, as printf's.
+passes "C: a bad format of warnc or errc is rejected" \
+    bash -c '! "$@"' - "$cc" "${flags[@]}" -Werror=format -x c "$dir/bad_format_variadic.c"
+passes "C++: a bad format of warnc or errc is rejected" \
+    bash -c '! "$@"' - "$cxx" "${flags[@]}" -Werror=format -x c++ "$dir/bad_format_variadic.c"
+
+# Only clang checks the format of a direct call of the va_list routines
+# (see the header).
 is_clang=$($cc --version | grep -q clang && echo yes)
 if [ -n "$is_clang" ]; then
 	passes "C++: a bad format is rejected" \
@@ -100,23 +120,25 @@ own_decls() {	# own_decls HEADER [FLAGS...]: the prototypes that a translation
 
 # va_list is spelled as the ABI has it; the rest is exact.
 spelled() {
-	sed -E 's/^(extern void vwarnc \(int, const char \*, ).+\);$/\1VA_LIST);/'
+	sed -E 's/^(extern void (vwarnc|verrc) \(int, (int, )?const char \*, ).+\);$/\1VA_LIST);/' |
+	    tr '\n' '|'
 }
+family="extern void errc (int, int, const char *, ...);|extern void verrc (int, int, const char *, VA_LIST);|extern void vwarnc (int, const char *, VA_LIST);|extern void warnc (int, const char *, ...);|"
 
-# <err.h> adds vwarnc to the host's and nothing else; <vwarnc.h> declares
-# vwarnc alone.
+# <err.h> adds the family to the host's and nothing else; <vwarnc.h>
+# declares the family alone.
 if [ -z "$is_clang" ]; then
 	own_decls '<err.h>' >"$work/host"
 	own_decls '<err.h>' "-I$inc/vwarnc" "-I$inc" >"$work/ours"
 	added=$(comm -13 "$work/host" "$work/ours")
 	removed=$(comm -23 "$work/host" "$work/ours")
-	check "<err.h> declares vwarnc and nothing else of its own" \
-	    "extern void vwarnc (int, const char *, VA_LIST);" "$(spelled <<<"$added")"
+	check "<err.h> declares vwarnc, warnc, errc and verrc and nothing else of its own" \
+	    "$family" "$(spelled <<<"$added")"
 	check "<err.h> keeps every declaration of the host's <err.h>" "" "$removed"
 	own_decls '<stdarg.h>' >"$work/bare"
 	own_decls '<vwarnc.h>' "-I$inc" >"$work/own"
-	check "<vwarnc.h> declares vwarnc and nothing else" \
-	    "extern void vwarnc (int, const char *, VA_LIST);" \
+	check "<vwarnc.h> declares vwarnc, warnc, errc and verrc and nothing else" \
+	    "$family" \
 	    "$(comm -13 "$work/bare" "$work/own" | grep -v '^/\*' | spelled)"
 fi
 

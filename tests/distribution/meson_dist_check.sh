@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-# meson_dist_check.sh: meson dist writes the module's revision and the
+# meson_dist_check.sh: meson dist writes the family's revisions and the
 # list of the release's files into its tarball, as scripts/dist.sh does.
 #
 #   meson_dist_check.sh SOURCE_DIR     (the top of a checkout of its own)
@@ -16,7 +16,7 @@ meson setup -Dtests=disabled "$work/build" "$src" >"$work/log" 2>&1 &&
     { tail -20 "$work/log"; exit 1; }
 mkdir "$work/dist"
 tar -C "$work/dist" -xJf "$(ls "$work"/build/meson-dist/vwarnc-*.tar.xz)"
-sh "$src/build-aux/rcsid.sh" -w "$src/lib/libc/gen/vwarnc.cpp" "$work/rcsid.txt"
+sh "$src/build-aux/rcsid.sh" -w "$src"/lib/libc/gen/*.cpp "$work/rcsid.txt"
 check "meson dist: the tarball carries the revision that the history gives" \
     "$(cat "$work/rcsid.txt")" "$(cat "$work"/dist/vwarnc-*/build-aux/rcsid.txt)"
 check "meson dist: and the list of its files" yes \

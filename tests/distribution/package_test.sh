@@ -43,8 +43,10 @@ libdir=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 for f in "$libdir/libvwarnc.so.${version%-*}" "$libdir/libvwarnc.a"; do
 	name=$(basename "$f")
 	ident "$f"
-	check "$name carries the module's revision" 1 \
-	    "$(ident -q "$f" | grep -cE '^ *\$Id: vwarnc\.cpp,v 1\.[0-9]+ [0-9]{4}(/[0-9]{2}){2} [0-9]{2}(:[0-9]{2}){2} [^ ]+ (Exp|Mod) \$$')"
+	for routine in vwarnc warnc verrc errc; do
+		check "$name carries the revision of $routine.cpp" 1 \
+		    "$(ident -q "$f" | grep -cE "^ *\\\$Id: $routine\\.cpp,v 1\\.[0-9]+ [0-9]{4}(/[0-9]{2}){2} [0-9]{2}(:[0-9]{2}){2} [^ ]+ (Exp|Mod) \\\$\$")"
+	done
 	check "$name: the revision lies in a section that is not loaded" ".ident -" \
 	    "$(readelf -SW "$f" | sed -n 's/^ *\[ *[0-9]*\] //p' |
 		awk '$1 == ".ident" { print $1, ($7 ~ /A/ ? "A" : "-") }' | sort -u)"

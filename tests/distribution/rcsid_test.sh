@@ -112,6 +112,20 @@ command "$git" -C "$work/pkg" add .
 command "$git" -C "$work/pkg" -c user.name=Pkg -c user.email=pkg@example.org commit -q -m import
 check "a packager's history over a release: what the release wrote down" \
     '$Id: f.cpp,v 1.2 2026/12/31 23:59:59 alice Exp $' "$(expand "$work/pkg/f.cpp" "$work/pkg/rcsid.txt")"
+# Several files: a line each, and each takes its own, wherever it lies.
+printf '__asm__(".ident \\"$Id$\\"");\n' >"$work/repo/g.cpp"
+git add g.cpp
+GIT_COMMITTER_DATE='2027-01-02T03:04:05+00:00' git -c user.name=Bob -c user.email=bob@example.org \
+    commit -q -m g
+GIT=$git sh "$work/repo/build-aux/rcsid.sh" -w "$work/repo/f.cpp" "$work/repo/g.cpp" "$work/both"
+check "a release writes down each file's revision, a line each" \
+    'f.cpp,v 1.2 2026/12/31 23:59:59 alice Exp|g.cpp,v 1.1 2027/01/02 03:04:05 bob Exp|' \
+    "$(tr '\n' '|' <"$work/both")"
+cp "$work/repo/g.cpp" "$work/plain/g.cpp"
+check "without history, the second file's revision from its own line" \
+    '$Id: g.cpp,v 1.1 2027/01/02 03:04:05 bob Exp $' "$(expand "$work/plain/g.cpp" "$work/both")"
+check "and the first file's from its own" \
+    '$Id: f.cpp,v 1.2 2026/12/31 23:59:59 alice Exp $' "$(expand "$work/plain/f.cpp" "$work/both")"
 printf 'g.cpp,v 1.1 2001/01/01 00:00:00 old Exp\n' >"$work/other-facts"
 check "what is written down of another file is not taken" '$Id: f.cpp,v unknown $' \
     "$(expand "$work/plain/f.cpp" "$work/other-facts")"

@@ -81,25 +81,136 @@ line(const char *name, const char *message, int code)
 	return s;
 }
 
-/* The line's cases, each through both names, on a real standard error stream. */
+/*
+ * The routines that write the line and return, each called as a program
+ * calls it, with a case's format and the arguments "a.txt", 42.
+ */
 static void
-line_through_both_names(size_t i)
+by_vwarnc(int code, const char *fmt)
+{
+	warn_through(vwarnc, code, fmt, "a.txt", 42);
+}
+
+static void
+by__vwarnc(int code, const char *fmt)
+{
+	warn_through(_vwarnc, code, fmt, "a.txt", 42);
+}
+
+static void
+by_warnc(int code, const char *fmt)
+{
+	warnc(code, fmt, "a.txt", 42);
+}
+
+static void
+by__warnc(int code, const char *fmt)
+{
+	_warnc(code, fmt, "a.txt", 42);
+}
+
+static const struct {
+	const char *name;
+	void (*call)(int, const char *);
+} returning[] = {
+	{"vwarnc", by_vwarnc},
+	{"_vwarnc", by__vwarnc},
+	{"warnc", by_warnc},
+	{"_warnc", by__warnc},
+};
+
+/* The line's cases, each through every routine that returns, on a real standard error stream. */
+static void
+line_through_each_routine(size_t i)
 {
 	const struct line_case *c = &line_cases[i];
 	char what[160], *want = line(c->progname, c->message, c->code), *got;
-	int by;
+	size_t by;
 
-	for (by = 0; by < 2; by++) {
+	for (by = 0; by < sizeof(returning) / sizeof(returning[0]); by++) {
 		program_invocation_short_name = (char *)c->progname;
 		capture_start();
 		errno = c->errno_before;
-		warn_through(by ? _vwarnc : vwarnc, c->code, c->fmt, "a.txt", 42);
+		returning[by].call(c->code, c->fmt);
 		got = capture_bytes(NULL);
-		snprintf(what, sizeof(what), "%s, through %s", c->what, by ? "_vwarnc" : "vwarnc");
+		snprintf(what, sizeof(what), "%s, through %s", c->what, returning[by].name);
 		check(what, want, got);
 		free(got);
 	}
 	free(want);
+}
+
+/*
+ * The routines that exit: each line case through each, a process a
+ * call, its status, line and streams checked by the test's command
+ * (exit_check.cmake), which needs no fork.  The process writes on a
+ * fully buffered stdout, never flushed: the status to expect, then the
+ * line to expect; an atexit handler adds a line of its own.  All of it
+ * reaches the pipe only if the routine ends the process with exit.
+ */
+static void
+by_errc(int eval, int code, const char *fmt)
+{
+	errc(eval, code, fmt, "a.txt", 42);
+}
+
+static void
+by__errc(int eval, int code, const char *fmt)
+{
+	_errc(eval, code, fmt, "a.txt", 42);
+}
+
+static void
+by_verrc(int eval, int code, const char *fmt)
+{
+	exit_through(verrc, eval, code, fmt, "a.txt", 42);
+}
+
+static void
+by__verrc(int eval, int code, const char *fmt)
+{
+	exit_through(_verrc, eval, code, fmt, "a.txt", 42);
+}
+
+/* Named in the cases' names, which keep letters and digits alone. */
+static const struct {
+	const char *name;
+	void (*call)(int, int, const char *);
+} exiting[] = {
+	{"errc", by_errc},
+	{"internal errc", by__errc},
+	{"verrc", by_verrc},
+	{"internal verrc", by__verrc},
+};
+static const int evals[] = {1, 2, 0, 127, 255};
+enum { nlines = sizeof(line_cases) / sizeof(line_cases[0]) };
+
+static void
+say_atexit(void)
+{
+	fputs("atexit ran\n", stdout);
+}
+
+static void
+line_at_exit(size_t row)
+{
+	static char buffer[BUFSIZ];
+	const struct line_case *c = &line_cases[row % nlines];
+	int eval = evals[row % (sizeof(evals) / sizeof(evals[0]))];
+	char *want;
+
+	if (!case_alone) {
+		skip(c->what, "it ends the process: it runs alone, by exit_check.cmake");
+		return;
+	}
+	want = line(c->progname, c->message, c->code);
+	if (setvbuf(stdout, buffer, _IOFBF, sizeof(buffer)) != 0 || atexit(say_atexit) != 0)
+		setup_failed("stdout cannot be fully buffered, or no atexit handler");
+	printf("exit %d\n%s", eval, want);
+	free(want);
+	program_invocation_short_name = (char *)c->progname;
+	errno = c->errno_before;
+	exiting[row / nlines].call(eval, c->code, c->fmt);
 }
 
 /*
@@ -117,13 +228,20 @@ known_text(size_t unused)
 	capture_start();
 	warn_through(vwarnc, ENOENT, "cannot open %s", "a.txt");
 	warn_through(vwarnc, ENOENT, NULL);
+	program_invocation_short_name = "prog";
+	warnc(EINVAL, "bad %s", "x");
+	warnc(EIO, NULL);
 	got = capture_bytes(NULL);
-	if (strcmp(strerror(ENOENT), "No such file or directory") != 0)
-		skip("the known text", "this C library's text of ENOENT is another");
+	if (strcmp(strerror(ENOENT), "No such file or directory") != 0 ||
+	    strcmp(strerror(EINVAL), "Invalid argument") != 0 ||
+	    strcmp(strerror(EIO), "Input/output error") != 0)
+		skip("the known text", "this C library's texts of ENOENT, EINVAL and EIO are others");
 	else
-		check("ENOENT's text, with and without a message",
+		check("the known texts, with and without a message, through vwarnc and warnc",
 		    "demo: cannot open a.txt: No such file or directory\n"
-		    "demo: No such file or directory\n", got);
+		    "demo: No such file or directory\n"
+		    "prog: bad x: Invalid argument\n"
+		    "prog: Input/output error\n", got);
 	free(got);
 }
 
@@ -515,7 +633,7 @@ cancelled_while_blocked(size_t unused)
 }
 
 /*
- *   c_runner --loop bare|routine
+ *   c_runner --loop bare|routine|warnc
  *
  * A thread that loops on one warning a call, into /dev/null, with a
  * cleanup handler on its frame.  Once its first call has returned, it
@@ -523,7 +641,7 @@ cancelled_while_blocked(size_t unused)
  * on, and its next cancellation point acts on the request.  Those
  * points lie inside the output calls only, so with "routine" the
  * handler can only run if the unwinding went through the routine's
- * frame.  The request never meets the thread inside a system call:
+ * frame; with "warnc", through warnc's and the routine's.  The request never meets the thread inside a system call:
  * under qemu-user, the signal that would then carry it is not always
  * unwound through.  "bare" is the same loop with a plain fprintf in
  * place of the routine: it shows what the emulator can do without the
@@ -531,13 +649,15 @@ cancelled_while_blocked(size_t unused)
  * handler ran.  cancel_test.sh runs both, each with a time limit.
  */
 static atomic_bool started, cancelled;
-static int loop_on_routine;
+static const char *loop_mode;
 
 static void
 warn_once(void)
 {
-	if (loop_on_routine)
+	if (strcmp(loop_mode, "routine") == 0)
 		warn_through(vwarnc, EPERM, "%s", "looping");
+	else if (strcmp(loop_mode, "warnc") == 0)
+		warnc(EPERM, "%s", "looping");
 	else
 		fprintf(stderr, "%s: %s: %s\n", "prog", "looping", strerror(EPERM));
 }
@@ -565,7 +685,7 @@ cancel_loop(const char *mode)
 	void *result = NULL;
 	pthread_t thread;
 
-	loop_on_routine = strcmp(mode, "routine") == 0;
+	loop_mode = mode;
 	/* Reports go to the real fd 2; the warnings go to /dev/null. */
 	if (report == NULL || null == -1 || dup2(null, 2) == -1) {
 		perror("c_runner: /dev/null");
@@ -611,15 +731,23 @@ main(int argc, char *argv[])
 
 #if !defined(__wasi__)
 	if (argc == 3 && strcmp(argv[1], "--loop") == 0 &&
-	    (strcmp(argv[2], "bare") == 0 || strcmp(argv[2], "routine") == 0))
+	    (strcmp(argv[2], "bare") == 0 || strcmp(argv[2], "routine") == 0 ||
+	    strcmp(argv[2], "warnc") == 0))
 		return cancel_loop(argv[2]);
 #endif
 	if (argc > 2) {
-		fprintf(stderr, "usage: c_runner [--list | NAME | --loop bare|routine]\n");
+		fprintf(stderr, "usage: c_runner [--list | NAME | --loop bare|routine|warnc]\n");
 		return 2;
 	}
-	for (i = 0; i < sizeof(line_cases) / sizeof(line_cases[0]); i++)
-		add_case("line", line_cases[i].what, line_through_both_names, i);
+	for (i = 0; i < nlines; i++)
+		add_case("line", line_cases[i].what, line_through_each_routine, i);
+	for (i = 0; i < sizeof(exiting) / sizeof(exiting[0]) * nlines; i++) {
+		char what[160];
+
+		snprintf(what, sizeof(what), "%s %s", exiting[i / nlines].name,
+		    line_cases[i % nlines].what);
+		add_case("exits", what, line_at_exit, i);
+	}
 	add_case("line", "known text", known_text, 0);
 	add_case("name", "looked up anew", name_looked_up_anew, 0);
 	for (i = 0; i < sizeof(orientation_cases) / sizeof(orientation_cases[0]); i++)

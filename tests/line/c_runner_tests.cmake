@@ -5,7 +5,9 @@
 #
 # Set by the build: C_RUNNER, the program; C_RUNNER_EMULATOR, what runs
 # it to list its cases; C_RUNNER_LAUNCHER, what runs each case;
-# C_RUNNER_ENVIRONMENT, the cases' environment; C_RUNNER_TIMEOUT.
+# C_RUNNER_ENVIRONMENT, the cases' environment; C_RUNNER_TIMEOUT;
+# C_RUNNER_EXIT_CHECK, the command that runs a case that exits
+# (cmake -P exit_check.cmake --).
 if(NOT EXISTS "${C_RUNNER}")
   # A test that fails and names the program, as ctest does for any test
   # whose program is missing.
@@ -27,7 +29,12 @@ foreach(case IN LISTS cases)
   if(case MATCHES "^target_calls\\.")
     set(label target)
   endif()
-  add_test(c_runner.${case} ${C_RUNNER_LAUNCHER} "${C_RUNNER}" ${case})
+  # A case that ends the process is checked from outside it.
+  if(case MATCHES "^exits\\.")
+    add_test(c_runner.${case} ${C_RUNNER_EXIT_CHECK} "${C_RUNNER}" ${case} ${C_RUNNER_LAUNCHER})
+  else()
+    add_test(c_runner.${case} ${C_RUNNER_LAUNCHER} "${C_RUNNER}" ${case})
+  endif()
   set_tests_properties(c_runner.${case} PROPERTIES
     SKIP_RETURN_CODE 77 LABELS ${label} TIMEOUT ${C_RUNNER_TIMEOUT})
   if(C_RUNNER_ENVIRONMENT)

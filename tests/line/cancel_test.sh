@@ -35,5 +35,6 @@ if [ "$bare" != passed ] && [ -n "$where" ]; then
 	finish
 fi
 check "the bare loop, without the routine, is cancelled" passed "$bare"
-check "a thread looping on the routine is cancelled, its cleanup handler run" passed "$(run routine)"
+check "a thread looping on vwarnc is cancelled, its cleanup handler run" passed "$(run routine)"
+check "a thread looping on warnc is cancelled, its cleanup handler run" passed "$(run warnc)"
 finish

@@ -10,6 +10,7 @@
 #include "runner.h"
 
 const char *emulator;
+int case_alone;
 static int checks, failures, skips;
 
 void
@@ -106,6 +107,7 @@ run_cases(int argc, char *argv[])
 	size_t i;
 
 	emulator = getenv("VWARNC_EMULATOR");
+	case_alone = argc == 2;
 	for (i = 0; i < ncases; i++) {
 		if (list) {
 			printf("%s\n", cases[i].name);

@@ -8,6 +8,8 @@
 
 /* The qemu-user binary that runs the program, from VWARNC_EMULATOR, or null. */
 extern const char *emulator;
+/* The case runs alone, named on the command line: it may end the process. */
+extern int case_alone;
 
 /* One comparison of exact bytes, printed as "ok: WHAT" or "FAIL: WHAT ...". */
 void	check(const char *what, const char *expected, const char *actual);

@@ -22,7 +22,13 @@ vwarnc_module_object(vwarnc_abi_obj FLAGS -g
 vwarnc_shared_library(vwarnc_abi vwarnc_abi_obj)
 set_target_properties(vwarnc_abi PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/abi)
 set(abi_baseline ${PROJECT_SOURCE_DIR}/packaging/libvwarnc.so.1.abi)
-# Run on a deliberate change of the ABI, which also needs a new SONAME.
+# The earlier releases' baselines of the same SONAME, from which the
+# library may only have added names.
+file(GLOB abi_earlier ${PROJECT_SOURCE_DIR}/packaging/libvwarnc.so.1-*.abi)
+# Run on a deliberate change of the ABI: names added, under a version
+# node of the release that adds them, keep the SONAME (the earlier
+# baseline is kept beside it); a name removed or changed needs a new
+# one.
 add_custom_target(abi_baseline
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/abi_check.sh -w ${ABIDW} ${abi_baseline}
           $<TARGET_FILE:vwarnc_abi>
@@ -37,7 +43,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 vwarnc_test(abi_check
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/abi_check.sh ${ABIDIFF} ${ABIDW} ${abi_baseline}
-          $<TARGET_FILE:vwarnc_abi>)
+          $<TARGET_FILE:vwarnc_abi> ${abi_earlier})
 
 # The same check refuses a copy without debug information.
 set(abi_stripped ${CMAKE_CURRENT_BINARY_DIR}/abi/$<CONFIG>/libvwarnc-nodebug.so)

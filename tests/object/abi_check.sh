@@ -8,9 +8,12 @@
 # The baseline is abidw's description, byte for byte, which -w writes
 # and -c compares.
 #
-#   abi_check.sh ABIDIFF ABIDW BASELINE LIBRARY
+#   abi_check.sh ABIDIFF ABIDW BASELINE LIBRARY [EARLIER...]
 #   abi_check.sh -w|-c ABIDW BASELINE LIBRARY [SKIP_REASON]
 #
+# Each EARLIER is an earlier release's baseline: against it the library
+# may only have added (abidiff's status 4, nothing removed or changed),
+# as a release that keeps the SONAME may.
 # A SKIP_REASON that is not empty skips -c with it: the build sets it for
 # a configuration whose description cannot be the baseline's.
 set -u
@@ -34,10 +37,19 @@ case ${1:-} in
 	finish ;;
 esac
 abidiff=$1 abidw=$2 baseline=$3 lib=$4
+shift 4
 . "$(dirname "$0")/../common/check.sh"
 
 check "the library's types can be read: abidw describes its functions" yes \
     "$("$abidw" --no-corpus-path "$lib" | grep -q '<function-decl name=.*_vwarnc' && echo yes || echo no)"
 "$abidiff" --no-show-locs "$baseline" "$lib"
 check "abidiff finds no change from the baseline" 0 $?
+for earlier; do
+	report=$("$abidiff" --no-show-locs "$earlier" "$lib")
+	status=$?
+	printf '%s\n' "$report"
+	check "against $(basename "$earlier"): additions only (status 4, nothing removed or changed)" \
+	    "4 0 Removed, 0 Changed" \
+	    "$status $(sed -n 's/^Functions changes summary: \(0 Removed, 0 Changed\),.*/\1/p' <<<"$report")"
+done
 finish

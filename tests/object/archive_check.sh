@@ -1,15 +1,17 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-# archive_check.sh: the static library defines what the shared one
-# exports, and its platform layer under the library's own name.
+# archive_check.sh: the static library defines the family's routines,
+# and its platform layer under the library's own name.
 #
-#   archive_check.sh NM ARCHIVE PLATFORM FACTS
+#   archive_check.sh NM ARCHIVE PLATFORM FACTS ROUTINE...
 #
 # PLATFORM is ON when the archive holds the platform layer; FACTS is the
-# build's file of its target's facts.
+# build's file of its target's facts; the ROUTINEs are those that it
+# must define, each as _ROUTINE and its weak alias ROUTINE.
 set -u
 nm=$1 archive=$2 platform=$3 facts=$4
+shift 4
 . "$(dirname "$0")/../common/check.sh"
 
 "$nm" -P "$archive"
@@ -23,9 +25,9 @@ defined=$("$nm" -P -g --defined-only "$archive" | awk '/\]:$/ { next } NF >= 3 {
 # the data section .opd.
 code=T
 [ "$(abi_fact "$facts" descriptors)" = ON ] && code=D
-expected="$code _vwarnc;W vwarnc;"
-[ "$platform" = ON ] && expected="$code __vwarnc_getprogname;$expected"
-check "defines _vwarnc (global) and vwarnc (weak), and nothing else of its own" \
-    "$expected" "$defined"
+expected=$(for routine; do echo "$code _$routine"; echo "W $routine"; done
+    [ "$platform" = ON ] && echo "$code __vwarnc_getprogname")
+check "defines $* (each global, with its weak alias), and nothing else of its own" \
+    "$(LC_ALL=C sort <<<"$expected" | tr '\n' ';')" "$defined"
 
 finish

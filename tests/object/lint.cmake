@@ -5,7 +5,7 @@
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 set(lint_db ${PROJECT_BINARY_DIR}/compile_commands.json)
-set(lint_sources ${vwarnc_expanded})
+set(lint_sources ${vwarnc_expanded_sources})
 if(TARGET vwarnc_platform)
   list(APPEND lint_sources ${PROJECT_SOURCE_DIR}/platform/host/_getprogname.cpp)
 endif()

@@ -1,19 +1,21 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-# object_check.sh: what the module's object file must and must not hold.
+# object_check.sh: what an object file of the family must and must not hold.
 #
-#   object_check.sh READELF NM IDENT FACTS OBJECT PLATFORM
+#   object_check.sh READELF NM IDENT FACTS ROUTINE OBJECT PLATFORM
 #
 # FACTS is the build's file of its target's facts (cmake/toolchains/README.md
 # names them; tests/CMakeLists.txt writes it): the ELF header the
 # object must carry, the relocations that are position-independent, and
 # the symbols that the linker or the unwinding ABI provide, which the
-# object may name beside the platform's.  PLATFORM is the space-separated
-# list of the platform's symbols that the object must leave undefined,
-# and no others.
+# object may name beside the platform's.  ROUTINE is the routine that
+# OBJECT defines, as _ROUTINE and its weak alias ROUTINE.  PLATFORM is
+# the space-separated list of the symbols that the object must leave
+# undefined, the platform's and the family's internal names, and no
+# others.
 set -u
-readelf=$1 nm=$2 ident=$3 facts=$4 obj=$5 platform=$6
+readelf=$1 nm=$2 ident=$3 facts=$4 routine=$5 obj=$6 platform=$7
 . "$(dirname "$0")/../common/check.sh"
 elf=$(abi_fact "$facts" elf) pic_relocs=$(abi_fact "$facts" pic_relocs)
 linker_symbols="_GLOBAL_OFFSET_TABLE_ $(abi_fact "$facts" linker_symbols)"
@@ -41,21 +43,21 @@ symbol() {
 	awk -v name="$1" -v want="$2" '
 	    $8 == name { print (want == "bind") ? $5 : $2 " " $3 " " $4 " " $7 }' <<<"$symbols"
 }
-check "_vwarnc is a global symbol" GLOBAL "$(symbol _vwarnc bind)"
-check "vwarnc is a weak symbol" WEAK "$(symbol vwarnc bind)"
+check "_$routine is a global symbol" GLOBAL "$(symbol "_$routine" bind)"
+check "$routine is a weak symbol" WEAK "$(symbol "$routine" bind)"
 visibility() {
 	awk -v name="$1" '$8 == name { print $6 }' <<<"$symbols"
 }
-check "_vwarnc has default visibility" DEFAULT "$(visibility _vwarnc)"
-check "vwarnc has default visibility" DEFAULT "$(visibility vwarnc)"
-strong=$(symbol _vwarnc where)
-check "_vwarnc is a function" FUNC "$(awk '{ print $3 }' <<<"$strong")"
-check "vwarnc names the same code (value, size, type, section)" \
-    "$strong" "$(symbol vwarnc where)"
+check "_$routine has default visibility" DEFAULT "$(visibility "_$routine")"
+check "$routine has default visibility" DEFAULT "$(visibility "$routine")"
+strong=$(symbol "_$routine" where)
+check "_$routine is a function" FUNC "$(awk '{ print $3 }' <<<"$strong")"
+check "$routine names the same code (value, size, type, section)" \
+    "$strong" "$(symbol "$routine" where)"
 
 undefined=$("$nm" -P -u "$obj" | awk '{ print $1 }' |
     grep -vxF "$(tr ' ' '\n' <<<"$linker_symbols")" | sort | tr '\n' ' ')
-check "undefined symbols are the platform's, and only those (no stack guard)" \
+check "undefined symbols are the platform's and the internal names, and only those (no stack guard)" \
     "$(tr ' ' '\n' <<<"$platform" | sort | tr '\n' ' ')" "$undefined"
 
 # Sections as "name flags size"; the flags column may be empty.
@@ -118,13 +120,13 @@ arm_exidx)
 	    inside && $4 == "FDE" { print substr($6, 4) }')
 	;;
 esac
-check "unwind information covers _vwarnc" yes "$covered"
+check "unwind information covers _$routine" yes "$covered"
 
 # The revision, in .comment.
 check ".comment is not loaded at run time" "" \
     "$(awk '$1 == ".comment" { print $2 }' <<<"$sections" | tr -d 'MS-')"
 echo "undefined: $undefined"
-check_identification "$ident" "$obj" ".comment" \
-    "$("$readelf" -p .comment "$obj" | grep -o '\$Id: vwarnc\.cpp,v [^$]* \$')"
+check_identification "$ident" "$obj" ".comment" "$routine" \
+    "$("$readelf" -p .comment "$obj" | grep -o "\\\$Id: $routine\\.cpp,v [^\$]* \\\$")"
 
 finish

@@ -15,16 +15,19 @@ readelf=$1 lib=$2 libc=$3
 dynamic=$("$readelf" -dW "$lib")
 
 # Defined symbols that others can bind to, as "name bind type";
-# VWARNC_1.0 is the version node.  Local ones are not exported: 32-bit
+# VWARNC_1.0 and VWARNC_1.3 are the version nodes, of the releases that
+# added the names.  Local ones are not exported: 32-bit
 # PowerPC's linker puts the section symbol of .init among them.
 exported=$("$readelf" --dyn-syms -W "$lib" |
-    awk '$1 ~ /^[0-9]+:$/ && $7 != "UND" && $5 != "LOCAL" { print $8, $5, $4 }' | sort | tr '\n' ';')
-check "exports _vwarnc (global) and vwarnc (weak), and nothing else" \
-    "VWARNC_1.0 GLOBAL OBJECT;_vwarnc@@VWARNC_1.0 GLOBAL FUNC;vwarnc@@VWARNC_1.0 WEAK FUNC;" \
+    awk '$1 ~ /^[0-9]+:$/ && $7 != "UND" && $5 != "LOCAL" { print $8, $5, $4 }' | LC_ALL=C sort | tr '\n' ';')
+check "exports vwarnc, warnc, verrc and errc (each global, with its weak alias), and nothing else" \
+    "VWARNC_1.0 GLOBAL OBJECT;VWARNC_1.3 GLOBAL OBJECT;_errc@@VWARNC_1.3 GLOBAL FUNC;_verrc@@VWARNC_1.3 GLOBAL FUNC;_vwarnc@@VWARNC_1.0 GLOBAL FUNC;_warnc@@VWARNC_1.3 GLOBAL FUNC;errc@@VWARNC_1.3 WEAK FUNC;verrc@@VWARNC_1.3 WEAK FUNC;vwarnc@@VWARNC_1.0 WEAK FUNC;warnc@@VWARNC_1.3 WEAK FUNC;" \
     "$exported"
-same=$("$readelf" --dyn-syms -W "$lib" |
-    awk '$8 ~ /^_?vwarnc@@/ { print $2, $3 }' | sort -u | wc -l)
-check "both names are the same code" 1 "$same"
+for routine in vwarnc warnc verrc errc; do
+	same=$("$readelf" --dyn-syms -W "$lib" |
+	    awk -v re="^_?$routine@@" '$8 ~ re { print $2, $3 }' | sort -u | wc -l)
+	check "_$routine and $routine are the same code" 1 "$same"
+done
 check "needs the C library only" "$libc" \
     "$(awk '/\(NEEDED\)/ { gsub(/[][]/, "", $5); print $5 }' <<<"$dynamic" | tr '\n' ' ' | sed 's/ $//')"
 check "SONAME" "libvwarnc.so.1" \

@@ -1,22 +1,24 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2027 the vwarnc authors
 # SPDX-License-Identifier: MIT
-# wasm_object_check.sh: what the module's wasm object must and must not hold.
+# wasm_object_check.sh: what a wasm object of the family must and must not hold.
 #
-#   wasm_object_check.sh READOBJ OBJDUMP NM IDENT FACTS OBJECT PLATFORM
+#   wasm_object_check.sh READOBJ OBJDUMP NM IDENT FACTS ROUTINE OBJECT PLATFORM
 #
 # LLVM's tools (llvm-readobj, llvm-objdump, llvm-nm) read the object;
 # FACTS is the build's file of its target's facts: the format and
 # machine, and the symbols that the linker provides, which the object
-# may name beside the platform's.  PLATFORM is the space-separated list
-# of the platform's symbols that the object must leave undefined, and no
+# may name beside the platform's.  ROUTINE is the routine that OBJECT
+# defines, as _ROUTINE and its weak alias ROUTINE.  PLATFORM is the
+# space-separated list of the symbols that the object must leave
+# undefined, the platform's and the family's internal names, and no
 # others.  What object_check.sh asks of ELF code and has no wasm
 # counterpart is not asked: a wasm function has no address to relocate
 # against, so no code is position-dependent, and WASI has no threads to
 # cancel, so no unwind table is needed.  Visibility only says what a
 # linked module exports, and a WASI program exports its entry alone.
 set -u
-readobj=$1 objdump=$2 nm=$3 ident=$4 facts=$5 obj=$6 platform=$7
+readobj=$1 objdump=$2 nm=$3 ident=$4 facts=$5 routine=$6 obj=$7 platform=$8
 . "$(dirname "$0")/../common/check.sh"
 linker_symbols=$(abi_fact "$facts" linker_symbols)
 
@@ -34,19 +36,19 @@ symbols=$("$readobj" --symbols "$obj" | awk '
 symbol() {	# symbol NAME: its type, flags and index
 	awk -v name="$1" '$1 == name { print $2, $3, $4 }' <<<"$symbols"
 }
-strong=$(symbol _vwarnc) weak=$(symbol vwarnc)
-check "_vwarnc is a defined global function" "FUNCTION defined global" \
+strong=$(symbol "_$routine") weak=$(symbol "$routine")
+check "_$routine is a defined global function" "FUNCTION defined global" \
     "$(awk '{ print $1, ($2 ~ /UNDEFINED/) ? "undefined" : "defined",
 	($2 ~ /BINDING_(WEAK|LOCAL)/) ? "not-global" : "global" }' <<<"$strong")"
-check "vwarnc is a defined weak function" "FUNCTION defined weak" \
+check "$routine is a defined weak function" "FUNCTION defined weak" \
     "$(awk '{ print $1, ($2 ~ /UNDEFINED/) ? "undefined" : "defined",
 	($2 ~ /BINDING_WEAK/) ? "weak" : "not-weak" }' <<<"$weak")"
-check "vwarnc names the same function" "$(awk '{ print $3 }' <<<"$strong")" \
+check "$routine names the same function" "$(awk '{ print $3 }' <<<"$strong")" \
     "$(awk '{ print $3 }' <<<"$weak")"
 
 undefined=$("$nm" -P -u "$obj" | awk '{ print $1 }' |
     grep -vxF "$(tr ' ' '\n' <<<"$linker_symbols")" | sort | tr '\n' ' ')
-check "undefined symbols are the platform's, and only those (no stack guard)" \
+check "undefined symbols are the platform's and the internal names, and only those (no stack guard)" \
     "$(tr ' ' '\n' <<<"$platform" | sort | tr '\n' ' ')" "$undefined"
 
 # The data segments, by name: a literal's is .rodata.NAME; writable or
@@ -57,16 +59,22 @@ segments=$("$readobj" --sections "$obj" | awk '
     inside && /^ *\]$/ { inside = 0 }')
 check "no writable or zero-initialised data" "" \
     "$(grep -v '^\.rodata\.' <<<"$segments" | tr '\n' ' ')"
-check "its data is the three literals" "3" "$(grep -c '^\.rodata\.' <<<"$segments")"
+# The literals of the routines that format the line's pieces themselves.
+case $routine in
+vwarnc) literals=3 ;;
+vwarnx) literals=2 ;;
+*) literals=0 ;;
+esac
+check "its data is its $literals literals" "$literals" "$(grep -c '^\.rodata\.' <<<"$segments")"
 
 # The revision: in the custom section "comment", which is not loaded,
 # and not in the data that is.
 section_text() {	# section_text NAME: the bytes of a section, as text
 	"$objdump" -s -j "$1" "$obj" | awk '/^ [0-9a-f]+ / { print substr($0, 44) }' | tr -d '\n'
 }
-check "the data holds no revision" "" "$(section_text DATA | grep -o 'Id: vwarnc')"
+check "the data holds no revision" "" "$(section_text DATA | grep -o "Id: $routine")"
 echo "undefined: $undefined"
-check_identification "$ident" "$obj" "the custom section comment" \
-    "$(section_text comment | grep -o '\$Id: vwarnc\.cpp,v [^$]* \$')"
+check_identification "$ident" "$obj" "the custom section comment" "$routine" \
+    "$(section_text comment | grep -o "\\\$Id: $routine\\.cpp,v [^\$]* \\\$")"
 
 finish

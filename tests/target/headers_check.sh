@@ -43,7 +43,7 @@ check "it reads no header but the model's, the compiler's and <vwarnc.h>" "" \
     "$(grep -vxE "($model|$freestanding)/.*|$vwarnc_h" <<<"$headers" | tr '\n' ' ')"
 # Code that leaned on the host's C library would not build there: a
 # header that the model lacks is not found at all.
-check "a header that the model lacks, <stdlib.h>, is found nowhere" "not found" \
-    "$(cd "$dir" && "${run[@]}" -fsyntax-only -include stdlib.h >/dev/null 2>&1 && echo found ||
+check "a header that the model lacks, <unistd.h>, is found nowhere" "not found" \
+    "$(cd "$dir" && "${run[@]}" -fsyntax-only -include unistd.h >/dev/null 2>&1 && echo found ||
 	echo "not found")"
 finish

@@ -9,6 +9,12 @@
 #ifdef __cplusplus
 extern "C" void	(*const as_c_function)(int, const char *, va_list);
 extern "C" void	(*const as_c_function)(int, const char *, va_list) = vwarnc;
+extern "C" void	(*const warnc_as_c)(int, const char *, ...);
+extern "C" void	(*const warnc_as_c)(int, const char *, ...) = warnc;
+extern "C" void	(*const errc_as_c)(int, int, const char *, ...);
+extern "C" void	(*const errc_as_c)(int, int, const char *, ...) = errc;
+extern "C" void	(*const verrc_as_c)(int, int, const char *, va_list);
+extern "C" void	(*const verrc_as_c)(int, int, const char *, va_list) = verrc;
 #endif
 
 void	say(int, const char *, ...)
@@ -39,6 +45,19 @@ say(int code, const char *fmt, ...)
 	vwarnc(code, nullptr, ap);
 	va_end(ap);
 #endif
+	/* The family's variadic routines, with and without a message. */
+	warnc(code, "%s %d", "x", 1);
+	warnc(code, NULL);
+	warnc(code, 0);
+	if (code == 1)
+		errc(2, code, "%s", "x");
+	if (code == 2)
+		errc(2, code, NULL);
+	if (code == 3) {
+		va_start(ap, fmt);
+		verrc(3, code, fmt, ap);
+		va_end(ap);
+	}
 #if defined(__GLIBC__)
 	/* The host's own <err.h> still stands behind ours. */
 	warnx("%s", "x");

@@ -1,4 +1,4 @@
-/* own.c: <vwarnc.h> alone declares vwarnc, for C callers. */
+/* own.c: <vwarnc.h> alone declares vwarnc and its family, for C callers. */
 /* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #include <vwarnc.h>
@@ -16,4 +16,8 @@ pass_on(int code, const char *fmt, va_list ap)
 {
 	vwarnc(code, fmt, ap);
 	vwarnc(code, NULL, ap);
+	warnc(code, "%s", "x");
+	if (code == 0)
+		verrc(1, code, fmt, ap);
+	errc(1, code, NULL);
 }

@@ -1,4 +1,4 @@
-/* err.h: model of the target C library's <err.h>, what vwarnc uses. */
+/* err.h: model of the target C library's <err.h>, what the family uses. */
 /* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #ifndef TESTS_TARGET_INCLUDE_ERR_H_
