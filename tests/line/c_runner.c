@@ -42,11 +42,15 @@ static const char no_threads[] = "WASI has no threads", no_fork[] = "WASI has no
 /* While recording, the output calls on the real stream, and whether each failed. */
 static int recording;
 
+void (*after_output)(void);
+
 void
 output_called(const char *call, int failed)
 {
 	if (recording)
 		made_call("%s %s", call, failed ? "failed" : "worked");
+	if (after_output != NULL)
+		after_output();
 }
 
 /* fd 2 on a fresh temporary file, from capture_start to capture_bytes. */
@@ -81,10 +85,7 @@ line(const char *name, const char *message, int code)
 	return s;
 }
 
-/*
- * The routines that write the line and return, each called as a program
- * calls it, with a case's format and the arguments "a.txt", 42.
- */
+/* vwarnc and those that take an error number, the columns of every build. */
 static void
 by_vwarnc(int code, const char *fmt)
 {
@@ -109,45 +110,6 @@ by__warnc(int code, const char *fmt)
 	_warnc(code, fmt, "a.txt", 42);
 }
 
-static const struct {
-	const char *name;
-	void (*call)(int, const char *);
-} returning[] = {
-	{"vwarnc", by_vwarnc},
-	{"_vwarnc", by__vwarnc},
-	{"warnc", by_warnc},
-	{"_warnc", by__warnc},
-};
-
-/* The line's cases, each through every routine that returns, on a real standard error stream. */
-static void
-line_through_each_routine(size_t i)
-{
-	const struct line_case *c = &line_cases[i];
-	char what[160], *want = line(c->progname, c->message, c->code), *got;
-	size_t by;
-
-	for (by = 0; by < sizeof(returning) / sizeof(returning[0]); by++) {
-		program_invocation_short_name = (char *)c->progname;
-		capture_start();
-		errno = c->errno_before;
-		returning[by].call(c->code, c->fmt);
-		got = capture_bytes(NULL);
-		snprintf(what, sizeof(what), "%s, through %s", c->what, returning[by].name);
-		check(what, want, got);
-		free(got);
-	}
-	free(want);
-}
-
-/*
- * The routines that exit: each line case through each, a process a
- * call, its status, line and streams checked by the test's command
- * (exit_check.cmake), which needs no fork.  The process writes on a
- * fully buffered stdout, never flushed: the status to expect, then the
- * line to expect; an atexit handler adds a line of its own.  All of it
- * reaches the pipe only if the routine ends the process with exit.
- */
 static void
 by_errc(int eval, int code, const char *fmt)
 {
@@ -172,18 +134,94 @@ by__verrc(int eval, int code, const char *fmt)
 	exit_through(_verrc, eval, code, fmt, "a.txt", 42);
 }
 
-/* Named in the cases' names, which keep letters and digits alone. */
-static const struct {
-	const char *name;
-	void (*call)(int, int, const char *);
-} exiting[] = {
-	{"errc", by_errc},
-	{"internal errc", by__errc},
-	{"verrc", by_verrc},
-	{"internal verrc", by__verrc},
+static const struct returning_routine code_returning[] = {
+	{"vwarnc", by_vwarnc, CODE_TEXT},
+	{"_vwarnc", by__vwarnc, CODE_TEXT},
+	{"warnc", by_warnc, CODE_TEXT},
+	{"_warnc", by__warnc, CODE_TEXT},
 };
-static const int evals[] = {1, 2, 0, 127, 255};
+static const struct exiting_routine code_exiting[] = {
+	{"errc", by_errc, CODE_TEXT},
+	{"internal errc", by__errc, CODE_TEXT},
+	{"verrc", by_verrc, CODE_TEXT},
+	{"internal verrc", by__verrc, CODE_TEXT},
+};
+
+/* The columns, as added: each table with its size. */
+static struct {
+	const struct returning_routine *returning;
+	size_t nreturning;
+	const struct exiting_routine *exiting;
+	size_t nexiting;
+} columns[4];
+static size_t ncolumns;
+
+void
+add_routines(const struct returning_routine *returning, size_t nreturning,
+    const struct exiting_routine *exiting, size_t nexiting)
+{
+	if (ncolumns == sizeof(columns) / sizeof(columns[0]))
+		setup_failed("too many tables of routines");
+	columns[ncolumns].returning = returning;
+	columns[ncolumns].nreturning = nreturning;
+	columns[ncolumns].exiting = exiting;
+	columns[ncolumns].nexiting = nexiting;
+	ncolumns++;
+}
+
 enum { nlines = sizeof(line_cases) / sizeof(line_cases[0]) };
+
+/* The line that a routine writes for case C, as its TEXT has it. */
+static char *
+case_line(const struct line_case *c, enum line_text text)
+{
+	size_t size;
+	char *s;
+
+	if (text != NO_TEXT)
+		return line(c->progname, c->message, text == CODE_TEXT ? c->code : c->errno_before);
+	size = strlen(c->progname) + (c->message != NULL ? strlen(c->message) : 0) + 4;
+	if ((s = malloc(size)) == NULL)
+		setup_failed("out of memory");
+	snprintf(s, size, "%s: %s\n", c->progname, c->message != NULL ? c->message : "");
+	return s;
+}
+
+/* The line's cases, each through every routine that returns, on a real standard error stream. */
+static void
+line_through_each_routine(size_t i)
+{
+	const struct line_case *c = &line_cases[i];
+	const struct returning_routine *r;
+	char what[160], *want, *got;
+	size_t t, by;
+
+	for (t = 0; t < ncolumns; t++) {
+		for (by = 0; by < columns[t].nreturning; by++) {
+			r = &columns[t].returning[by];
+			want = case_line(c, r->text);
+			program_invocation_short_name = (char *)c->progname;
+			capture_start();
+			errno = c->errno_before;
+			r->call(c->code, c->fmt);
+			got = capture_bytes(NULL);
+			snprintf(what, sizeof(what), "%s, through %s", c->what, r->name);
+			check(what, want, got);
+			free(got);
+			free(want);
+		}
+	}
+}
+
+/*
+ * The routines that exit: each line case through each, a process a
+ * call, its status, line and streams checked by the test's command
+ * (exit_check.cmake), which needs no fork.  The process writes on a
+ * fully buffered stdout, never flushed: the status to expect, then the
+ * line to expect; an atexit handler adds a line of its own.  All of it
+ * reaches the pipe only if the routine ends the process with exit.
+ */
+static const int evals[] = {1, 2, 0, 127, 255};
 
 static void
 say_atexit(void)
@@ -191,10 +229,21 @@ say_atexit(void)
 	fputs("atexit ran\n", stdout);
 }
 
+static const struct exiting_routine *
+exiting_routine(size_t row)
+{
+	size_t t, at = row / nlines;
+
+	for (t = 0; at >= columns[t].nexiting; t++)
+		at -= columns[t].nexiting;
+	return &columns[t].exiting[at];
+}
+
 static void
 line_at_exit(size_t row)
 {
 	static char buffer[BUFSIZ];
+	const struct exiting_routine *r = exiting_routine(row);
 	const struct line_case *c = &line_cases[row % nlines];
 	int eval = evals[row % (sizeof(evals) / sizeof(evals[0]))];
 	char *want;
@@ -203,14 +252,14 @@ line_at_exit(size_t row)
 		skip(c->what, "it ends the process: it runs alone, by exit_check.cmake");
 		return;
 	}
-	want = line(c->progname, c->message, c->code);
+	want = case_line(c, r->text);
 	if (setvbuf(stdout, buffer, _IOFBF, sizeof(buffer)) != 0 || atexit(say_atexit) != 0)
 		setup_failed("stdout cannot be fully buffered, or no atexit handler");
 	printf("exit %d\n%s", eval, want);
 	free(want);
 	program_invocation_short_name = (char *)c->progname;
 	errno = c->errno_before;
-	exiting[row / nlines].call(eval, c->code, c->fmt);
+	r->call(eval, c->code, c->fmt);
 }
 
 /*
@@ -727,7 +776,7 @@ cancel_loop(const char *mode)
 int
 main(int argc, char *argv[])
 {
-	size_t i;
+	size_t i, nexits = 0;
 
 #if !defined(__wasi__)
 	if (argc == 3 && strcmp(argv[1], "--loop") == 0 &&
@@ -739,12 +788,17 @@ main(int argc, char *argv[])
 		fprintf(stderr, "usage: c_runner [--list | NAME | --loop bare|routine|warnc]\n");
 		return 2;
 	}
+	add_routines(code_returning, sizeof(code_returning) / sizeof(code_returning[0]),
+	    code_exiting, sizeof(code_exiting) / sizeof(code_exiting[0]));
+	add_err_cases();
 	for (i = 0; i < nlines; i++)
 		add_case("line", line_cases[i].what, line_through_each_routine, i);
-	for (i = 0; i < sizeof(exiting) / sizeof(exiting[0]) * nlines; i++) {
+	for (i = 0; i < ncolumns; i++)
+		nexits += columns[i].nexiting * nlines;
+	for (i = 0; i < nexits; i++) {
 		char what[160];
 
-		snprintf(what, sizeof(what), "%s %s", exiting[i / nlines].name,
+		snprintf(what, sizeof(what), "%s %s", exiting_routine(i)->name,
 		    line_cases[i % nlines].what);
 		add_case("exits", what, line_at_exit, i);
 	}

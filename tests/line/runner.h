@@ -31,6 +31,38 @@ void	made_call(const char *fmt, ...) __attribute__((__format__(__printf__, 1, 2)
 void	add_case(const char *group, const char *what, void (*run)(size_t), size_t row);
 /* The cases of the shipped object against doubles, in calls.c. */
 void	add_calls_cases(void);
+
+/*
+ * The routines that the line cases run through, a column each: called
+ * as a program calls them, with a case's format and the arguments
+ * "a.txt", 42.  Their line ends in the text of the case's code, of errno
+ * as the case sets it, or in no text.  The exiting ones end the process
+ * with EVAL, each call in a process of its own (exit_check.cmake).
+ */
+enum line_text { CODE_TEXT, ERRNO_TEXT, NO_TEXT };
+struct returning_routine {
+	const char *name;
+	void (*call)(int code, const char *fmt);
+	enum line_text text;
+};
+struct exiting_routine {
+	const char *name;	/* in the case's name, which keeps letters and digits */
+	void (*call)(int eval, int code, const char *fmt);
+	enum line_text text;
+};
+void	add_routines(const struct returning_routine *, size_t,
+	    const struct exiting_routine *, size_t);
+/*
+ * The rest of <err.h>, where the library defines it: the file that the
+ * build picks adds its routines and cases, or none (err_cases.c,
+ * err_cases_none.c).
+ */
+void	add_err_cases(void);
+/*
+ * Where set, called after each output call that the routine makes on
+ * the real stream.
+ */
+extern void (*after_output)(void);
 /*
  * Runs the cases added: every one, then a count; with --list, lists
  * their names; with a NAME, runs that one.  Exits 1 if a check failed;

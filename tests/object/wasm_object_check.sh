@@ -58,7 +58,7 @@ segments=$("$readobj" --sections "$obj" | awk '
     inside && /^ *Name: / { print $2 }
     inside && /^ *\]$/ { inside = 0 }')
 check "no writable or zero-initialised data" "" \
-    "$(grep -v '^\.rodata\.' <<<"$segments" | tr '\n' ' ')"
+    "$(grep -v -e '^\.rodata\.' -e '^$' <<<"$segments" | tr '\n' ' ')"
 # The literals of the routines that format the line's pieces themselves.
 case $routine in
 vwarnc) literals=3 ;;
