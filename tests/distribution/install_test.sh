@@ -43,7 +43,10 @@ $libdir/cmake/vwarnc/vwarncConfigVersion.cmake
 $libdir/cmake/vwarnc/vwarncConfig.cmake
 $libdir/pkgconfig/vwarnc.pc
 $mandir/man3/_vwarnc.3
-$mandir/man3/vwarnc.3"
+$mandir/man3/errc.3
+$mandir/man3/verrc.3
+$mandir/man3/vwarnc.3
+$mandir/man3/warnc.3"
 # Each kind with its own export file.
 if [ "$static" = ON ]; then
 	dev="$dev
@@ -76,8 +79,10 @@ check "an install lays out every file and link" "$everything" "$(tree "$work/all
 check "the manifest lists every one of them, links included" "$everything" "$manifest"
 [ -z "$licence" ] ||
     check "the licence is LICENSE" "" "$(cmp "$(dirname "$0")/../../LICENSE" "$work/all/$licence")"
-check "_vwarnc.3 is a link to vwarnc.3" vwarnc.3 \
-    "$(readlink "$work/all/$mandir/man3/_vwarnc.3")"
+for name in _vwarnc warnc verrc errc; do
+	check "$name.3 is a link to vwarnc.3" vwarnc.3 \
+	    "$(readlink "$work/all/$mandir/man3/$name.3")"
+done
 # pkg-config's paths, each resolved.
 resolved() {	# resolved FLAG...: each -I and -L folder as realpath gives it
 	local flag

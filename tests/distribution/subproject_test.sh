@@ -73,7 +73,8 @@ check "BUILD_SHARED_LIBS: the parent's prefix holds its program and the library"
 lib/cmake/vwarnc/vwarnc-shared-targets-noconfig.cmake lib/cmake/vwarnc/vwarnc-shared-targets.cmake \
 lib/cmake/vwarnc/vwarncConfig.cmake lib/cmake/vwarnc/vwarncConfigVersion.cmake lib/libvwarnc.so lib/libvwarnc.so.1 \
 lib/libvwarnc.so.$version lib/pkgconfig/vwarnc.pc share/doc/vwarnc/LICENSE \
-share/man/man3/_vwarnc.3 share/man/man3/vwarnc.3 " "$(installed shared)"
+share/man/man3/_vwarnc.3 share/man/man3/errc.3 share/man/man3/verrc.3 share/man/man3/vwarnc.3 \
+share/man/man3/warnc.3 " "$(installed shared)"
 
 # What the parent installed of the library is a package that loads.
 "$cmake" -S "$(dirname "$0")/consumer" -B "$work/shared-consumer" -DWITH_STATIC=OFF \

@@ -6,8 +6,8 @@
 # Set by the build: C_RUNNER, the program; C_RUNNER_EMULATOR, what runs
 # it to list its cases; C_RUNNER_LAUNCHER, what runs each case;
 # C_RUNNER_ENVIRONMENT, the cases' environment; C_RUNNER_TIMEOUT;
-# C_RUNNER_EXIT_CHECK, the command that runs a case that exits
-# (cmake -P exit_check.cmake --).
+# C_RUNNER_CMAKE and C_RUNNER_EXIT_CHECK, cmake and the script that runs
+# a case that exits.
 if(NOT EXISTS "${C_RUNNER}")
   # A test that fails and names the program, as ctest does for any test
   # whose program is missing.
@@ -31,7 +31,8 @@ foreach(case IN LISTS cases)
   endif()
   # A case that ends the process is checked from outside it.
   if(case MATCHES "^exits\\.")
-    add_test(c_runner.${case} ${C_RUNNER_EXIT_CHECK} "${C_RUNNER}" ${case} ${C_RUNNER_LAUNCHER})
+    add_test(c_runner.${case} "${C_RUNNER_CMAKE}" "-DRUNNER=${C_RUNNER}" -DCASE=${case}
+             "-DLAUNCHER=${C_RUNNER_LAUNCHER}" -P "${C_RUNNER_EXIT_CHECK}")
   else()
     add_test(c_runner.${case} ${C_RUNNER_LAUNCHER} "${C_RUNNER}" ${case})
   endif()

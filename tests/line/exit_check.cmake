@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: 2027 the vwarnc authors
 # SPDX-License-Identifier: MIT
 #
-#   cmake -P exit_check.cmake -- RUNNER CASE [LAUNCHER...]
+#   cmake -DRUNNER=PROGRAM -DCASE=NAME [-DLAUNCHER=LIST] -P exit_check.cmake
 #
 # The case writes, on a fully buffered stdout that it never flushes,
 # "exit N", a newline and the line that it expects, then ends the process
@@ -11,22 +11,10 @@
 # write exactly that line on stderr and end the process with status N,
 # after the handler ran and stdout was flushed.  No fork: this works
 # where the program cannot make a process (WASI).
-set(args "")
-set(seen OFF)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-  if(seen)
-    list(APPEND args "${CMAKE_ARGV${i}}")
-  elseif(CMAKE_ARGV${i} STREQUAL "--")
-    set(seen ON)
-  endif()
-endforeach()
-list(POP_FRONT args runner case)
-execute_process(COMMAND ${args} ${runner} ${case}
+execute_process(COMMAND ${LAUNCHER} ${RUNNER} ${CASE}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 if(NOT out MATCHES "^exit ([0-9]+)\n")
-  message("FAIL: stdout, fully buffered, reached its pipe at exit\n  stdout: \"${out}\"\n  stderr: \"${err}\"\n  status: ${status}")
-  cmake_language(EXIT 1)
+  message(FATAL_ERROR "FAIL: stdout, fully buffered, reached its pipe at exit\n  stdout: \"${out}\"\n  stderr: \"${err}\"\n  status: ${status}")
 endif()
 set(eval ${CMAKE_MATCH_1})
 string(LENGTH "exit ${eval}\n" skip)
@@ -52,5 +40,5 @@ check("the status is the one asked for" "${eval}" "${status}")
 check("the atexit handler ran, and stdout was flushed after it" "atexit ran\n" "${handler}")
 check("stderr holds the line, exactly" "${want}" "${err}")
 if(failed)
-  cmake_language(EXIT 1)
+  message(FATAL_ERROR "a check failed")
 endif()
