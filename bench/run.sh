@@ -1,8 +1,8 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
-# run.sh: the benchmark table: vwarnc beside the floor and the alternatives
-# (bench/README.md).
+# run.sh: the benchmark table: vwarnc and warnc beside the floor and the
+# alternatives (bench/README.md).
 #
 # Times are the median of repetitions (Google Benchmark); instructions are
 # callgrind's exact count inside the measured loop; writes are the write
@@ -72,7 +72,7 @@ for case in message null; do
 		f_ns=$(median_ns "floor/$case/$buffering")
 		f_ir=$(instructions floor $case $buffering)
 		f_wr=$(writes floor $case $buffering)
-		for variant in vwarnc floor "host vwarn" "one fprintf"; do
+		for variant in vwarnc warnc floor "host vwarn" "one fprintf"; do
 			ns=$(median_ns "$variant/$case/$buffering")
 			ir=$(instructions "$variant" $case $buffering)
 			wr=$(writes "$variant" $case $buffering)

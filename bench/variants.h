@@ -1,4 +1,4 @@
-/* variants.h: one warning line, written four ways. */
+/* variants.h: one warning line, written five ways. */
 /* SPDX-FileCopyrightText: 2026 the vwarnc authors */
 /* SPDX-License-Identifier: MIT */
 #ifndef BENCH_VARIANTS_H_
@@ -89,6 +89,10 @@ inline const Variant variants[] = {
 	{"vwarnc",
 	    [](int code, const char *file) { library_warn(code, "cannot open %s", file); },
 	    [](int code) { library_warn(code, nullptr); }},
+	// warnc, called directly: its own variable arguments, then vwarnc's work.
+	{"warnc",
+	    [](int code, const char *file) { warnc(code, "cannot open %s", file); },
+	    [](int code) { warnc(code, nullptr); }},
 	{"floor",
 	    [](int code, const char *file) { floor_warn(code, "cannot open %s", file); },
 	    [](int code) { floor_warn_null(code, nullptr); }},

@@ -10,4 +10,7 @@ set(vwarnc_target_processor alpha)
 # entries (LITERAL, LITUSE, HINT) or offsets from $gp.
 set(vwarnc_abi_elf "ELF64 little Alpha")
 set(vwarnc_abi_pic_relocs "R_ALPHA_(GPDISP|GPRELHIGH|GPRELLOW|GPREL16|GPREL32|LITERAL|LITUSE|HINT|BRADDR|BRSGP|SREL32)")
+# A call that does not return (exit) is followed by a no-op, which keeps
+# the return address inside the routine and which its FDE leaves out.
+set(vwarnc_abi_noreturn_tail 4)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

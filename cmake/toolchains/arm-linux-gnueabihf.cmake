@@ -6,10 +6,12 @@ set(vwarnc_target_triplet arm-linux-gnueabihf)
 set(vwarnc_target_qemu qemu-arm)
 set(vwarnc_target_processor arm)
 # What the object checks know of the ABI (cmake/toolchains/README.md).
-# The EHABI personality routine is named by the unwinding table, which
+# The EHABI personality routines are named by the unwinding table, which
 # is .ARM.exidx, not .eh_frame.
 set(vwarnc_abi_elf "ELF32 little ARM")
 set(vwarnc_abi_pic_relocs "R_ARM_(THM_CALL|THM_JUMP24|CALL|JUMP24|PLT32|GOT_BREL|GOT_PREL|BASE_PREL|REL32|THM_MOVW_PREL_NC|THM_MOVT_PREL|MOVW_PREL_NC|MOVT_PREL)")
-set(vwarnc_abi_linker_symbols "__aeabi_unwind_cpp_pr0")
+# __aeabi_unwind_cpp_pr0 unwinds a short description, pr1 the longer one
+# of a routine that takes a variable list (warnc).
+set(vwarnc_abi_linker_symbols "__aeabi_unwind_cpp_pr0 __aeabi_unwind_cpp_pr1")
 set(vwarnc_abi_unwind "arm_exidx")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

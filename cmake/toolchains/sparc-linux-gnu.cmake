@@ -12,7 +12,9 @@ set(vwarnc_target_flags -m32)
 set(vwarnc_target_packages g++-multilib-sparc64-linux-gnu)
 set(vwarnc_target_qemu qemu-sparc32plus)
 # What the object checks know of the ABI (cmake/toolchains/README.md).
-set(vwarnc_abi_elf "ELF32 big Sparc v8+")
+# The assembler marks an object v8+ where its code uses V9 instructions,
+# plain SPARC where it does not (warnc's); the two link together.
+set(vwarnc_abi_elf "ELF32 big Sparc v8+|ELF32 big Sparc")
 set(vwarnc_abi_pic_relocs "R_SPARC_(WPLT30|WDISP30|GOT10|GOT13|GOT22|PC10|PC22|DISP32)")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)
 # qemu looks for the loader in /lib of its root: a root of the build's

@@ -6,7 +6,7 @@
 #
 #   header_check.sh CC CXX INCLUDE_DIR CHECK_DIR DEMO
 #
-# DEMO is the example program, whose documented wrapper must compile clean.
+# DEMO is the example program, which must compile clean.
 set -u
 cc=$1 cxx=$2 inc=$3 dir=$4 demo=$5
 warnings=(-Wall -Wextra -Wformat=2 -pedantic -Werror -fsyntax-only)
@@ -45,7 +45,7 @@ for std in c89 c99 c11 c17 c2x c++98 c++11 c++17 c++20 c++2b; do
 	    bash -c '! "$@"' - "$compiler" -x $lang -std=$std -pedantic -Werror=return-type \
 	    -c "$dir/noreturn_control.c" -o "$work/noreturn_control.o"
 done
-passes "the demo's wrapper compiles clean" "$cc" -std=c99 "${flags[@]}" "$demo"
+passes "the demo compiles clean" "$cc" -std=c99 "${flags[@]}" "$demo"
 
 # As installed: <vwarnc.h> in the include folder, the overlay in a folder
 # of its own below it, found as <err.h> through that folder or as

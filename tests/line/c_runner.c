@@ -277,18 +277,33 @@ known_text(size_t unused)
 	capture_start();
 	warn_through(vwarnc, ENOENT, "cannot open %s", "a.txt");
 	warn_through(vwarnc, ENOENT, NULL);
+	got = capture_bytes(NULL);
+	if (strcmp(strerror(ENOENT), "No such file or directory") != 0)
+		skip("the known text", "this C library's text of ENOENT is another");
+	else
+		check("ENOENT's text, with and without a message",
+		    "demo: cannot open a.txt: No such file or directory\n"
+		    "demo: No such file or directory\n", got);
+	free(got);
+}
+
+/* Likewise through warnc, the examples of its documents. */
+static void
+known_text_warnc(size_t unused)
+{
+	char *got;
+
+	(void)unused;
 	program_invocation_short_name = "prog";
+	capture_start();
 	warnc(EINVAL, "bad %s", "x");
 	warnc(EIO, NULL);
 	got = capture_bytes(NULL);
-	if (strcmp(strerror(ENOENT), "No such file or directory") != 0 ||
-	    strcmp(strerror(EINVAL), "Invalid argument") != 0 ||
+	if (strcmp(strerror(EINVAL), "Invalid argument") != 0 ||
 	    strcmp(strerror(EIO), "Input/output error") != 0)
-		skip("the known text", "this C library's texts of ENOENT, EINVAL and EIO are others");
+		skip("the known texts through warnc", "this C library's texts of EINVAL and EIO are others");
 	else
-		check("the known texts, with and without a message, through vwarnc and warnc",
-		    "demo: cannot open a.txt: No such file or directory\n"
-		    "demo: No such file or directory\n"
+		check("EINVAL's and EIO's texts through warnc, with and without a message",
 		    "prog: bad x: Invalid argument\n"
 		    "prog: Input/output error\n", got);
 	free(got);
@@ -803,6 +818,7 @@ main(int argc, char *argv[])
 		add_case("exits", what, line_at_exit, i);
 	}
 	add_case("line", "known text", known_text, 0);
+	add_case("line", "known text through warnc", known_text_warnc, 0);
 	add_case("name", "looked up anew", name_looked_up_anew, 0);
 	for (i = 0; i < sizeof(orientation_cases) / sizeof(orientation_cases[0]); i++)
 		add_case("orientation", orientation_cases[i].what, orientation, i);

@@ -24,6 +24,7 @@ abi_paired_relocs=$(abi_fact "$facts" paired_relocs)
 abi_data=$(abi_fact "$facts" data)
 abi_unwind=$(abi_fact "$facts" unwind)
 abi_descriptors=$(abi_fact "$facts" descriptors)
+abi_noreturn_tail=$(abi_fact "$facts" noreturn_tail)
 
 header=$("$readelf" -hW "$obj")
 class=$(awk -F: '/^ *Class:/ { gsub(/ /, "", $2); print $2 }' <<<"$header")
@@ -33,7 +34,10 @@ case $machine in
 *X86-64*) machine=X86-64 ;;
 *80386*) machine=80386 ;;
 esac
-check "ELF class, byte order, machine" "$elf" "$class $data $machine"
+# The ABI may state alternatives, separated by "|": the one found passes.
+found="$class $data $machine"
+[[ "|$elf|" == *"|$found|"* ]] && elf=$found
+check "ELF class, byte order, machine" "$elf" "$found"
 
 # Value, size, type and section of a symbol, with its binding apart.
 # Flags of the ABI's own beside the visibility are not a column: ELFv2's
@@ -112,9 +116,13 @@ arm_exidx)
 	    $1 ~ /^0x[0-9a-f]+:?$/ && $0 !~ /cantunwind/ { sub(/:$/, "", $1); print $1 }')
 	;;
 *)
-	# An .eh_frame FDE as long as the routine.
+	# An .eh_frame FDE as long as the routine, or, where the ABI puts a
+	# no-op after a call that does not return (abi_noreturn_tail), as
+	# long as the routine but that no-op.
 	while IFS=. read -r from _ to; do
 		[ $((0x$to - 0x$from)) -eq "$size" ] && covered=yes
+		[ -n "$abi_noreturn_tail" ] &&
+		    [ $((0x$to - 0x$from)) -eq $((size - abi_noreturn_tail)) ] && covered=yes
 	done < <("$readelf" -wf "$obj" | awk '
 	    /^Contents of the / { inside = ($4 == ".eh_frame") }
 	    inside && $4 == "FDE" { print substr($6, 4) }')
