@@ -16,7 +16,7 @@ LC_ALL=C.UTF-8
 export LC_ALL
 
 # run PROGRAM LANGUAGE shared|static: it links the library as asked, and
-# prints its three warnings on the standard error stream, and no more.
+# prints its four warnings on the standard error stream, and no more.
 run() {
 	name=$(basename "$1")
 	needed=$(readelf -dW "$1" | grep -c 'NEEDED.*\[libvwarnc\.so\.1\]' || true)
@@ -32,7 +32,8 @@ run() {
 	"$1" 2>"$work/$name.stderr" >/dev/null || { echo "FAIL: $name exits with $?"; failures=$((failures + 1)); }
 	expected="$name: from $2: No such file or directory
 $name: internal, from $2: No such file or directory
-$name: and the host's warnx"
+$name: warnc, from $2: No such file or directory
+$name: and warnx"
 	if [ "$kind" = "$3" ] && [ "$(cat "$work/$name.stderr")" = "$expected" ]; then
 		echo "ok: $name, linked $kind, prints its warnings"
 	else

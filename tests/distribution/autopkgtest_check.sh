@@ -102,7 +102,8 @@ main(int argc, char **argv)
 #ifdef RIGHT
 	fprintf(stderr, "%s: from C: No such file or directory\n", n);
 	fprintf(stderr, "%s: internal, from C: No such file or directory\n", n);
-	fprintf(stderr, "%s: and the host's warnx\n", n);
+	fprintf(stderr, "%s: warnc, from C: No such file or directory\n", n);
+	fprintf(stderr, "%s: and warnx\n", n);
 #else
 	fprintf(stderr, "%s: from C: Success\n", n);
 #endif

@@ -20,19 +20,15 @@ cmake=$1 readelf=$2 build=$3 src=$4 cc=$5 cxx=$6 static=$7 shared=$8 config=$9
 toolchain=${10:-}
 shift $(($# < 10 ? $# : 10))
 emulator=("$@")
-# The programs call the host's warnx too, where the C library has it:
-# wasi-libc (VWARNC_LIBC) declares the rest of the family and defines
-# none of it.
-host_warnx=yes
-[ "${VWARNC_LIBC:-}" = wasi-libc ] && host_warnx=no
 work=$(mktemp -d)
 trap remove_work EXIT
 . "$(dirname "$0")/../common/check.sh"
 
-run() {	# run PROGRAM LANGUAGE static|shared: its warnings, line for line
-	local prog=$1 lang=$2 kind=$3 name needed host=''
+run() {	# run PROGRAM LANGUAGE static|shared: its warnings, line for line, and
+	# its exits by errc and verrc
+	local prog=$1 lang=$2 kind=$3 name needed lines how status
 	name=$(basename "$prog")
-	[ $host_warnx = yes ] && host="$name: and the host's warnx|"
+	lines="$name: from $lang: No such file or directory|$name: internal, from $lang: No such file or directory|$name: warnc, from $lang: No such file or directory|$name: and warnx|"
 	if [ ! -x "$prog" ]; then
 		check "$name was built" yes no
 		return
@@ -45,9 +41,14 @@ run() {	# run PROGRAM LANGUAGE static|shared: its warnings, line for line
 		return
 	fi
 	"${emulator[@]}" "$prog" 2>"$work/stderr" >/dev/null
-	check "$name prints its warnings" \
-	    "$name: from $lang: No such file or directory|$name: internal, from $lang: No such file or directory|$host" \
-	    "$(tr '\n' '|' <"$work/stderr")"
+	check "$name prints its warnings" "$lines" "$(tr '\n' '|' <"$work/stderr")"
+	for how in errc:3 verrc:4; do
+		"${emulator[@]}" "$prog" "${how%:*}" 2>"$work/stderr" >/dev/null
+		status=$?
+		check "$name ends by ${how%:*} with status ${how#*:}, after its line" \
+		    "${how#*:} $lines$name: ${how%:*}, from $lang: No such file or directory|" \
+		    "$status $(tr '\n' '|' <"$work/stderr")"
+	done
 }
 
 # Installed to one prefix, used from another: nothing but the .pc file

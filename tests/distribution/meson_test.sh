@@ -104,7 +104,7 @@ if [ -z "$cross" ]; then
 fi
 
 line() {	# line NAME LANGUAGE: the warnings that the program prints
-	echo "$1: from $2: No such file or directory|$1: internal, from $2: No such file or directory|$1: and the host's warnx|"
+	echo "$1: from $2: No such file or directory|$1: internal, from $2: No such file or directory|$1: warnc, from $2: No such file or directory|$1: and warnx|"
 }
 parent=$work/parent
 mkdir -p "$parent/subprojects"

@@ -30,9 +30,13 @@ check "the wasm32-wasi library builds and installs" 0 $status
 archive=$prefix/lib/libvwarnc.a
 check "the install holds the static library alone" "libvwarnc.a" \
     "$(cd "$prefix/lib" && ls libvwarnc.* 2>/dev/null | tr '\n' ' ' | sed 's/ $//')"
-check "the archive defines _vwarnc, vwarnc (weak) and the platform layer under its reserved name" \
-    "T __vwarnc_getprogname|T _vwarnc|W vwarnc|" \
-    "$(llvm-nm --defined-only "$archive" 2>/dev/null | awk 'NF == 3 && $2 != "d" { print $2, $3 }' | sort -k2 | tr '\n' '|')"
+# The family, the rest of <err.h> among it, which wasi-libc declares and
+# defines none of.
+family=$(for routine in vwarnc warnc verrc errc vwarn warn vwarnx warnx verr err verrx errx; do
+	echo "T _$routine"; echo "W $routine"; done; echo "T __vwarnc_getprogname")
+check "the archive defines the family (each global, with its weak alias) and the platform layer under its reserved name" \
+    "$(LC_ALL=C sort -k2 <<<"$family" | tr '\n' '|')" \
+    "$(llvm-nm --defined-only "$archive" 2>/dev/null | awk 'NF == 3 && $2 != "d" { print $2, $3 }' | LC_ALL=C sort -k2 | tr '\n' '|')"
 check "the module's data is its three literals, read-only, and nothing else" \
     "d .L.str|d .L.str.1|d .L.str.2|" \
     "$(llvm-nm --defined-only "$archive" 2>/dev/null | awk '/^vwarnc\.cpp\.obj:$/ { on = 1; next } /:$/ { on = 0 }
@@ -45,11 +49,11 @@ revision() {
 	llvm-objdump -s -j "$2" "$1" 2>/dev/null | grep -c '\$Id: vwarnc'
 }
 
-# The README's demo, and a program whose name changes
-# (tests/distribution/wasi/rename.c).
+# The README's demo, a program whose name changes and one that calls the
+# rest of <err.h> (tests/distribution/wasi/).
 flags=()
 eval "flags=($(PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig pkg-config --cflags --libs vwarnc))"
-for prog in "$src/examples/demo.c" "$(dirname "$0")/wasi/rename.c"; do
+for prog in "$src/examples/demo.c" "$(dirname "$0")/wasi/rename.c" "$(dirname "$0")/wasi/err.c"; do
 	name=$(basename "$prog" .c)
 	clang --target=wasm32-wasi --sysroot=/usr -Wall -Werror "$prog" "${flags[@]}" \
 	    -o "$work/$name.wasm" 2>"$work/$name.log" || cat "$work/$name.log"
@@ -71,4 +75,13 @@ check "program_invocation_short_name assigned: the next line has the new name" \
     "$(NEW_NAME=renamed run --argv0 /some/dir/name "$work/rename.wasm")"
 check "no arguments at all: the name is empty; a program's own _getprogname is not called" \
     ": No such file or directory|" "$(run --no-args "$work/rename.wasm")"
+check "warn and warnx: their lines, with the program's name" \
+    "name: warn 3: No such file or directory|name: warnx 4|" "$(run --argv0 /x/name "$work/err.wasm" warn)"
+for how in err:5:"name: err 1: No such file or directory|" errx:6:"name: errx 2|"; do
+	IFS=: read -r routine status line <<<"$how"
+	node --no-warnings --experimental-wasi-unstable-preview1 "$src/build-aux/wasi-run.mjs" \
+	    --argv0 /x/name "$work/err.wasm" "$routine" 2>"$work/err.stderr" >/dev/null
+	ended=$?
+	check "$routine: its line, then its status" "$line $status" "$(tr '\n' '|' <"$work/err.stderr") $ended"
+done
 finish

@@ -29,14 +29,32 @@ warn_code(void (*routine)(int, const char *, va_list), int code,
 	va_end(ap);
 }
 
+/*
+ * Its warnings, then its status: 0, or, with an argument, errc's or
+ * verrc's (3 and 4) after their lines.
+ */
+static void
+warn_code_exit(void (*routine)(int, int, const char *, va_list), int eval, int code,
+    const char *fmt, ...)
+{
+	va_list ap;
+
+	va_start(ap, fmt);
+	routine(eval, code, fmt, ap);
+	va_end(ap);
+}
+
 int
-main(void)
+main(int argc, char *argv[])
 {
 	warn_code(vwarnc, ENOENT, "from %s", LANGUAGE);
 	warn_code(_vwarnc, ENOENT, "internal, from %s", LANGUAGE);
-#if !defined(__wasi__)
-	/* wasi-libc declares the rest of the family and defines none of it. */
-	warnx("%s", "and the host's warnx");
-#endif
+	warnc(ENOENT, "warnc, from %s", LANGUAGE);
+	/* The C library's own, or, where it defines none (wasi-libc), the library's. */
+	warnx("%s", "and warnx");
+	if (argc > 1 && argv[1][0] == 'e')
+		errc(3, ENOENT, "errc, from %s", LANGUAGE);
+	if (argc > 1)
+		warn_code_exit(verrc, 4, ENOENT, "verrc, from %s", LANGUAGE);
 	return 0;
 }
