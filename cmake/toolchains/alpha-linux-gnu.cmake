@@ -13,4 +13,9 @@ set(vwarnc_abi_pic_relocs "R_ALPHA_(GPDISP|GPRELHIGH|GPRELLOW|GPREL16|GPREL32|LI
 # A call that does not return (exit) is followed by a no-op, which keeps
 # the return address inside the routine and which its FDE leaves out.
 set(vwarnc_abi_noreturn_tail 4)
+# An address word in the code gives this relocation: the control that
+# object_check must refuse (object_check_address).
+set(vwarnc_abi_address_reloc "R_ALPHA_REFQUAD")
+# Code built -fno-pic is position-independent on this ABI as well: no
+# object_check_nopic here, object_check_address alone.
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

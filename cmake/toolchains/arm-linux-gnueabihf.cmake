@@ -14,4 +14,9 @@ set(vwarnc_abi_pic_relocs "R_ARM_(THM_CALL|THM_JUMP24|CALL|JUMP24|PLT32|GOT_BREL
 # of a routine that takes a variable list (warnc).
 set(vwarnc_abi_linker_symbols "__aeabi_unwind_cpp_pr0 __aeabi_unwind_cpp_pr1")
 set(vwarnc_abi_unwind "arm_exidx")
+# An address word in the code gives this relocation: the control that
+# object_check must refuse (object_check_address).
+set(vwarnc_abi_address_reloc "R_ARM_ABS32")
+# Code built -fno-pic holds this one first (object_check_nopic).
+set(vwarnc_abi_absolute_reloc "R_ARM_THM_MOVT_ABS")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

@@ -10,4 +10,9 @@ set(vwarnc_target_processor mips64el)
 # routine's own address by composed GPREL16/SUB/HI16 and LO16.
 set(vwarnc_abi_elf "ELF64 little MIPS R3000")
 set(vwarnc_abi_pic_relocs "R_MIPS_(CALL16|GOT_DISP|GOT_PAGE|GOT_OFST|JALR|GPREL16|GPREL32|PC16)")
+# An address word in the code gives this relocation: the control that
+# object_check must refuse (object_check_address).
+set(vwarnc_abi_address_reloc "R_MIPS_64")
+# Code built -fno-pic is position-independent on this ABI as well: no
+# object_check_nopic here, object_check_address alone.
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

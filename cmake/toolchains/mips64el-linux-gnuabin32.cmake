@@ -19,4 +19,9 @@ set(vwarnc_target_packages g++-multilib-mips64el-linux-gnuabi64)
 set(vwarnc_abi_elf "ELF32 little MIPS R3000")
 set(vwarnc_abi_pic_relocs "R_MIPS_(CALL16|GOT_DISP|GOT_PAGE|GOT_OFST|JALR|GPREL16|GPREL32|PC16)")
 set(vwarnc_abi_symbol_relocs "R_MIPS_SUB() R_MIPS_HI16() R_MIPS_LO16()")
+# An address word in the code gives this relocation: the control that
+# object_check must refuse (object_check_address).
+set(vwarnc_abi_address_reloc "R_MIPS_32")
+# Code built -fno-pic holds this one first (object_check_nopic).
+set(vwarnc_abi_absolute_reloc "R_MIPS_26")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

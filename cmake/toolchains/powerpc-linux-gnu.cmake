@@ -12,4 +12,7 @@ set(vwarnc_abi_elf "ELF32 big PowerPC")
 set(vwarnc_abi_pic_relocs "R_PPC_(REL16_HA|REL16_LO|REL16|REL24|PLTREL24|GOT16|GOT16_LO|GOT16_HA|REL32|PLT16_HA|PLT16_LO|PLTSEQ|PLTCALL)")
 set(vwarnc_abi_absolute_reloc "R_PPC_ADDR16_")
 set(vwarnc_abi_call_flags "-fno-plt -mlongcall")
+# An address word in the code gives this relocation: the control that
+# object_check must refuse (object_check_address).
+set(vwarnc_abi_address_reloc "R_PPC_ADDR32")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

@@ -11,4 +11,9 @@ set(vwarnc_abi_elf "ELF64 little PowerPC64")
 set(vwarnc_abi_pic_relocs "R_PPC64_(REL24|REL14|REL16_HA|REL16_LO|TOC16|TOC16_HA|TOC16_LO|TOC16_DS|TOC16_LO_DS|REL32)")
 set(vwarnc_abi_linker_symbols ".TOC.")
 set(vwarnc_abi_data ".toc")
+# An address word in the code gives this relocation: the control that
+# object_check must refuse (object_check_address).
+set(vwarnc_abi_address_reloc "R_PPC64_ADDR64")
+# Code built -fno-pic is position-independent on this ABI as well: no
+# object_check_nopic here, object_check_address alone.
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

@@ -5,6 +5,11 @@ set(vwarnc_target_name riscv64)
 set(vwarnc_target_triplet riscv64-linux-gnu)
 set(vwarnc_target_qemu qemu-riscv64)
 set(vwarnc_target_processor riscv64)
+# An address word in the code gives this relocation: the control that
+# object_check must refuse (object_check_address).
+set(vwarnc_abi_address_reloc "R_RISCV_64")
+# Code built -fno-pic holds this one first (object_check_nopic).
+set(vwarnc_abi_absolute_reloc "R_RISCV_HI20")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)   # the Debian cross toolchain
 
 # What the object checks know of the ABI (cmake/toolchains/README.md).

@@ -16,6 +16,11 @@ set(vwarnc_target_qemu qemu-sparc32plus)
 # plain SPARC where it does not (warnc's); the two link together.
 set(vwarnc_abi_elf "ELF32 big Sparc v8+|ELF32 big Sparc")
 set(vwarnc_abi_pic_relocs "R_SPARC_(WPLT30|WDISP30|GOT10|GOT13|GOT22|PC10|PC22|DISP32)")
+# An address word in the code gives this relocation: the control that
+# object_check must refuse (object_check_address).
+set(vwarnc_abi_address_reloc "R_SPARC_32")
+# Code built -fno-pic holds this one first (object_check_nopic).
+set(vwarnc_abi_absolute_reloc "R_SPARC_HI22")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)
 # qemu looks for the loader in /lib of its root: a root of the build's
 # own, whose lib is the 32-bit libraries' folder (Debian has none).
