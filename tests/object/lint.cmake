@@ -9,6 +9,14 @@ set(lint_sources ${vwarnc_expanded_sources})
 if(TARGET vwarnc_platform)
   list(APPEND lint_sources ${PROJECT_SOURCE_DIR}/platform/host/_getprogname.cpp)
 endif()
+# Every source that the library is built from has its compile in the
+# database.
+set(library_sources $<TARGET_PROPERTY:vwarnc_obj,SOURCES>)
+if(TARGET vwarnc_platform)
+  list(APPEND library_sources $<TARGET_PROPERTY:vwarnc_platform,SOURCES>)
+endif()
+vwarnc_test(lint_database LABELS lint COMMAND ${CMAKE_COMMAND} -DDATABASE=${lint_db}
+  "-DSOURCES=${library_sources}" -P ${CMAKE_CURRENT_SOURCE_DIR}/lint_database.cmake)
 find_program(CLANG_TIDY clang-tidy)
 if(CLANG_TIDY)
   # The expanded copy lies in the build folder: the project's .clang-tidy
