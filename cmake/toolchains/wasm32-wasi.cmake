@@ -9,8 +9,10 @@ set(vwarnc_target_name wasm32)
 set(vwarnc_target_triplet wasm32-wasi)
 set(vwarnc_target_processor wasm32)
 # No Debian cross toolchain of the triplet: LLVM's, wasi-libc and Node.
-set(vwarnc_target_toolchain_packages clang lld llvm wasi-libc libclang-rt-14-dev-wasm32
-    libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 nodejs)
+# Debian's unversioned names, which follow its default clang (the C++
+# library's brings its ABI library).
+set(vwarnc_target_toolchain_packages clang lld llvm wasi-libc libclang-rt-dev-wasm32
+    libc++-dev-wasm32 nodejs)
 # A wasm object, which LLVM's tools read and objcopy cannot rename in:
 # the archive's copies are compiled under the reserved names instead.
 set(vwarnc_abi_format wasm)

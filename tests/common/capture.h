@@ -14,9 +14,7 @@ extern "C" {
 struct stderr_capture {
 	FILE *file;
 	int saved;		/* fd 2 as it was */
-#if defined(__wasi__)
-	char path[512];		/* the file's, to open it anew */
-#endif
+	char path[512];		/* the file's, where it has a name (WASI's) */
 };
 
 /*
@@ -45,6 +43,8 @@ void	stderr_capture_resume(struct stderr_capture *, int held);
 char	*stderr_capture_bytes(struct stderr_capture *, size_t *size);
 /* Puts fd 2 back. */
 void	stderr_capture_stop(struct stderr_capture *);
+/* Removes what the capture left, once its file is closed. */
+void	stderr_capture_release(struct stderr_capture *);
 /*
  * Whether fd 2 has received exactly EXPECTED; prints what it received,
  * and what was expected where that differs.

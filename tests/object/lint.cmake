@@ -7,7 +7,7 @@
 set(lint_db ${PROJECT_BINARY_DIR}/compile_commands.json)
 set(lint_sources ${vwarnc_expanded_sources})
 if(TARGET vwarnc_platform)
-  list(APPEND lint_sources ${PROJECT_SOURCE_DIR}/platform/host/_getprogname.cpp)
+  list(APPEND lint_sources ${vwarnc_platform_source})
 endif()
 # Every source that the library is built from has its compile in the
 # database.
