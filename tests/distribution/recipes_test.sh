@@ -62,16 +62,16 @@ check "rpmbuild: the shared library alone, no archive" "0 1" \
 check "rpmbuild: the licence is %license, in /usr/share/licenses/vwarnc" "/usr/share/licenses/vwarnc/LICENSE l" \
     "$(rpm -qp --qf '[%{FILENAMES} %{FILEFLAGS:fflags}\n]' "$main" 2>/dev/null | grep LICENSE)"
 check "rpmbuild: %prep checked the tarball against its .sha256" 1 \
-    "$(grep -c "^vwarnc-$version.tar.xz: OK$" "$work/rpm.log")"
+    "$(grep -c "/vwarnc-$version.tar.xz: OK$" "$work/rpm.log")"
 check "rpmbuild: the shared library is installed executable, as Fedora's CMake installs it" \
     "-rwxr-xr-x" \
     "$(rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$main" 2>/dev/null | awk -v f="/libvwarnc.so.$version" 'substr($2, length($2) - length(f) + 1) == f { print $1 }')"
 # rpmlint with the recipe's filters (packaging/rpm/vwarnc.rpmlintrc: the
 # default profile's rules that Fedora's has not, and Debian's rpm's
-# artefacts): no error.
+# artefacts, each with its reason): no error and no warning.
 rpmlint -r "$work/vwarnc/packaging/rpm/vwarnc.rpmlintrc" "$main" "$devel" >"$work/rpmlint.log" 2>&1
 grep -E '^[^ ]+: [EW]: |errors' "$work/rpmlint.log"
-check "rpmlint -r vwarnc.rpmlintrc: no error" "" "$(grep -E '^[^ ]+: E: ' "$work/rpmlint.log")"
+check "rpmlint -r vwarnc.rpmlintrc: no error and no warning" "" "$(grep -E '^[^ ]+: [EW]: ' "$work/rpmlint.log")"
 
 # Arch: makepkg as a plain user, with Arch's own defaults, which
 # Debian's makepkg.conf leaves out: its flags, link-time optimization and
