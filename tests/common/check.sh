@@ -3,6 +3,11 @@
 # SPDX-FileCopyrightText: 2026 the vwarnc authors
 # SPDX-License-Identifier: MIT
 failures=0 checks=0 skips=0 fault_seen=no
+# The checks read the words that tools print (readelf's "Class:" and
+# "Data:", ldd's, gcc's): in the C locale's, whatever the caller's is
+# (under fr_CH.UTF-8 readelf says "Classe:").  The programs under test
+# are run by ctest, not from here, and keep the caller's locale.
+export LC_ALL=C
 
 # A negative control names the fault that it must catch in
 # VWARNC_EXPECTED_FAULT, as "WHAT|ACTUAL": the check WHAT passes when what
