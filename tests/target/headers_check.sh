@@ -5,17 +5,17 @@
 # build runs it, reads the model's headers, the compiler's freestanding
 # ones and <vwarnc.h>, which the model's <err.h> includes, and no other.
 #
-#   headers_check.sh COMPILE_COMMANDS TARGET_DIR MODEL_DIR FREESTANDING_DIR VWARNC_H
+#   headers_check.sh PYTHON3 COMPILE_COMMANDS TARGET_DIR MODEL_DIR FREESTANDING_DIR VWARNC_H
 #
 # TARGET_DIR names the object's folder in the compile command
 # (vwarnc_target_obj.dir); the command is run again with -H, and with a
 # host header that the model lacks.
 set -u
-db=$1 target=$2 model=$3 freestanding=$4 vwarnc_h=$5
+python3=$1 db=$2 target=$3 model=$4 freestanding=$5 vwarnc_h=$6
 . "$(dirname "$0")/../common/check.sh"
 
 # The entry read as JSON: its folder, then its command, a line each.
-{ read -r dir; read -r command; } < <(python3 -c '
+{ read -r dir; read -r command; } < <("$python3" -c '
 import json, sys
 for entry in json.load(open(sys.argv[1])):
     if "/" + sys.argv[2] + "/" in entry["command"]:
