@@ -127,9 +127,15 @@ target() {
 	measures=$(cat "$dir/target-measures.txt")
 	obj=$(cat "$dir/module-object.txt")
 	code=$(llvm-size -A "$obj" | awk '$1 == ".text" || $1 == "CODE" { print $2 + 0 }')
+	# Where the build found it could not run the target's programs, it
+	# says why.
+	tests="$passed/$total passed, $skipped skipped"
+	if [ -s "$dir/tests-not-run.txt" ]; then
+		tests="tests did not run: $(cat "$dir/tests-not-run.txt")"
+		rc=1
+	fi
 	row "$name" "$(fact "$measures" measured_word)" "$(fact "$measures" measured_order)" \
-	    "$(fact "$measures" measured_va_list)" \
-	    "$passed/$total passed, $skipped skipped" "${code:-0} bytes" >"$dir.row"
+	    "$(fact "$measures" measured_va_list)" "$tests" "${code:-0} bytes" >"$dir.row"
 	echo "$passed $failed $skipped" >"$dir.counts"
 	junit_skips "$dir/ctest-junit.xml" "$log" | sed "s/^/$name: /" >"$dir.skips"
 	sed -n '/^Test project /,$p' "$log" | grep -E '\(Failed\)|\(Timeout\)' | sed "s/^/$name: /"

@@ -7,7 +7,8 @@
 # it to list its cases; C_RUNNER_LAUNCHER, what runs each case;
 # C_RUNNER_ENVIRONMENT, the cases' environment; C_RUNNER_TIMEOUT;
 # C_RUNNER_CMAKE and C_RUNNER_EXIT_CHECK, cmake and the script that runs
-# a case that exits.
+# a case that exits; C_RUNNER_FAIL, the script of a test that fails with
+# its REASON.
 if(NOT EXISTS "${C_RUNNER}")
   # A test that fails and names the program, as ctest does for any test
   # whose program is missing.
@@ -17,8 +18,13 @@ if(NOT EXISTS "${C_RUNNER}")
 endif()
 execute_process(COMMAND ${C_RUNNER_EMULATOR} "${C_RUNNER}" --list
                 OUTPUT_VARIABLE cases ERROR_VARIABLE error RESULT_VARIABLE rc TIMEOUT 120)
+# One test that fails with the reason, not an error that stops ctest:
+# the tests that need no runner (the object checks) still run.
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "c_runner --list failed (${rc}): ${error}")
+  string(STRIP "c_runner --list failed (${rc}): ${error}" reason)
+  add_test(c_runner.list "${C_RUNNER_CMAKE}" "-DREASON=${reason}" -P "${C_RUNNER_FAIL}")
+  set_tests_properties(c_runner.list PROPERTIES LABELS line TIMEOUT 10)
+  return()
 endif()
 string(REGEX REPLACE "\n$" "" cases "${cases}")
 string(REPLACE "\n" ";" cases "${cases}")
