@@ -8,6 +8,9 @@
 #
 #   scripts/dist.sh [OUT_DIR]     (default: build; writes vwarnc-VERSION.tar.xz
 #                                  and vwarnc-VERSION.tar.xz.sha256)
+#
+# VERSION names the tree (scripts/version.sh --tree): X.Y.Z for the
+# release's commit alone, X.Y.Z.rN.gHASH for a commit N after it.
 set -u
 usage() {
 	echo "usage: scripts/dist.sh [OUT_DIR]    (default: build)"
@@ -29,7 +32,7 @@ if ! git diff --quiet HEAD; then
 	echo "error: uncommitted changes: a release is made of a commit; commit or stash them" >&2
 	exit 1
 fi
-version=$(scripts/version.sh) || exit 1
+version=$(scripts/version.sh --tree) || exit 1
 name=vwarnc-$version
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

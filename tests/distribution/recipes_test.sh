@@ -23,9 +23,13 @@ trap remove_work EXIT
 "$src/scripts/setup.sh" recipes_test || exit 1
 
 clone "$src" "$work/vwarnc" || exit 1
+# The library's version, which its file is named by, and the tree's,
+# which the tarball and the packages are: the same on a release's commit
+# (scripts/version.sh --tree).  The recipes build the tree's.
 version=$("$work/vwarnc/scripts/version.sh") || exit 1
+tree=$("$work/vwarnc/scripts/version.sh" --tree) || exit 1
 "$work/vwarnc/scripts/dist.sh" "$work/dist" >"$work/dist.log" 2>&1 || { cat "$work/dist.log"; exit 1; }
-tarball=$work/dist/vwarnc-$version.tar.xz
+tarball=$work/dist/vwarnc-$tree.tar.xz
 chmod 755 "$work"
 as_builder=(setpriv --reuid=4242 --regid=4242 --clear-groups)
 check "uid 4242 has no name here" "" "$(getent passwd 4242)"
@@ -46,23 +50,31 @@ built() {
 rpm=$work/rpm
 mkdir -p "$rpm/home"
 cp "$tarball" "$tarball.sha256" "$rpm/"
-cp "$work/vwarnc/packaging/rpm/vwarnc.rpmrecipe" "$rpm/"
+# A snapshot's recipe: its version, and a %changelog entry of it first.
+if [ "$tree" = "$version" ]; then
+	cp "$work/vwarnc/packaging/rpm/vwarnc.rpmrecipe" "$rpm/"
+else
+	sed "s/^Version: .*/Version:        $tree/
+	    /^%changelog\$/a * $(LC_ALL=C date -u +'%a %b %d %Y') the vwarnc authors <vwarnc@example.org> - $tree-1\\
+- A build of the commit after the release of $version.\\
+" "$work/vwarnc/packaging/rpm/vwarnc.rpmrecipe" >"$rpm/vwarnc.rpmrecipe"
+fi
 chown -R 4242:4242 "$rpm"
 (cd "$rpm" && "${as_builder[@]}" env HOME="$rpm/home" rpmbuild -ba --nodeps \
     --define "_topdir $rpm/top" --define "_sourcedir $rpm" vwarnc.rpmrecipe) >"$work/rpm.log" 2>&1
 status=$?
-main=$(printf '%s\n' "$rpm"/top/RPMS/*/vwarnc-"$version"-1.*.rpm)
+main=$(printf '%s\n' "$rpm"/top/RPMS/*/vwarnc-"$tree"-1.*.rpm)
 [ $status -eq 0 ] && [ -f "$main" ] || tail -30 "$work/rpm.log"
 check "rpmbuild of the RPM recipe, by uid 4242: builds the packages" "0 yes" \
     "$status $([ -f "$main" ] && echo yes)"
 built "$work/rpm.log" rpmbuild
-devel=$(printf '%s\n' "$rpm"/top/RPMS/*/vwarnc-devel-"$version"-1.*.rpm)
+devel=$(printf '%s\n' "$rpm"/top/RPMS/*/vwarnc-devel-"$tree"-1.*.rpm)
 check "rpmbuild: the shared library alone, no archive" "0 1" \
     "$(rpm -qlp "$main" "$devel" 2>/dev/null | grep -c '/libvwarnc\.a$') $(rpm -qlp "$main" 2>/dev/null | grep -c "/libvwarnc\.so\.$version\$")"
 check "rpmbuild: the licence is %license, in /usr/share/licenses/vwarnc" "/usr/share/licenses/vwarnc/LICENSE l" \
     "$(rpm -qp --qf '[%{FILENAMES} %{FILEFLAGS:fflags}\n]' "$main" 2>/dev/null | grep LICENSE)"
 check "rpmbuild: %prep checked the tarball against its .sha256" 1 \
-    "$(grep -c "/vwarnc-$version.tar.xz: OK$" "$work/rpm.log")"
+    "$(grep -c "/vwarnc-$tree.tar.xz: OK$" "$work/rpm.log")"
 check "rpmbuild: the shared library is installed executable, as Fedora's CMake installs it" \
     "-rwxr-xr-x" \
     "$(rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$main" 2>/dev/null | awk -v f="/libvwarnc.so.$version" 'substr($2, length($2) - length(f) + 1) == f { print $1 }')"
@@ -82,7 +94,8 @@ check "rpmlint -r vwarnc.rpmlintrc: no error and no warning" "" "$(grep -E '^[^ 
 arch=$work/arch
 mkdir -p "$arch/home"
 cp "$tarball" "$work/vwarnc/packaging/arch/PKGBUILD" "$arch/"
-sed -i "s/^sha256sums=.*/sha256sums=('$(cut -d' ' -f1 "$tarball.sha256")')/" "$arch/PKGBUILD"
+sed -i "s/^sha256sums=.*/sha256sums=('$(cut -d' ' -f1 "$tarball.sha256")')/; s/^pkgver=.*/pkgver=$tree/" \
+    "$arch/PKGBUILD"
 {
 	cat /etc/makepkg.conf
 	cat <<'CONF'
@@ -98,7 +111,7 @@ chown -R 4242:4242 "$arch"
 (cd "$arch" && "${as_builder[@]}" env HOME="$arch/home" PACMAN=true VERBOSE=1 \
     makepkg --config "$arch/makepkg.conf" --nodeps) >"$work/arch.log" 2>&1
 status=$?
-pkg=$(printf '%s\n' "$arch"/vwarnc-"$version"-1-*.pkg.tar.*)
+pkg=$(printf '%s\n' "$arch"/vwarnc-"$tree"-1-*.pkg.tar.*)
 [ $status -eq 0 ] && [ -f "$pkg" ] || tail -30 "$work/arch.log"
 check "makepkg of the PKGBUILD, by uid 4242: builds the package" "0 yes" \
     "$status $([ -f "$pkg" ] && echo yes)"
@@ -109,7 +122,7 @@ check "makepkg: the shared library alone, no archive" "0 1" \
 check "makepkg: the licence in usr/share/licenses/vwarnc" "usr/share/licenses/vwarnc/LICENSE" \
     "$(grep LICENSE <<<"$files")"
 check "makepkg: the tarball checked against its sha256" 1 \
-    "$(grep -cE "vwarnc-$version\.tar\.xz \.\.\. Passed" "$work/arch.log")"
+    "$(grep -cF "vwarnc-$tree.tar.xz ... Passed" "$work/arch.log")"
 check "makepkg: Arch's layout, the library and its .pc in usr/lib" \
     "usr/lib/libvwarnc.so.$version|usr/lib/pkgconfig/vwarnc.pc|libdir=\${prefix}/lib" \
     "$(grep -xE "usr/lib/(libvwarnc\.so\.$version|pkgconfig/vwarnc\.pc)" <<<"$files" | sort | tr '\n' '|')$(tar -xOf "$pkg" usr/lib/pkgconfig/vwarnc.pc 2>/dev/null | grep '^libdir=')"
@@ -126,11 +139,18 @@ else
 	skip "pacman -U of the package" "pacman (Debian package pacman-package-manager) is not installed"
 fi
 
-# A -git recipe from a clone without tags: its pkgver() counts the
-# commits; makepkg makes its own full clone, of a repository that its
-# user owns, as git asks.
+# A -git recipe from a clone without tags: its pkgver() is the tree's
+# version, the commits since the one that set the version counted;
+# makepkg makes its own full clone, of a repository that its user owns,
+# as git asks.  One commit more counts one more.
 check "the clone has no tag for git describe" "" "$(git -C "$work/vwarnc" tag)"
-count=$(git -C "$work/vwarnc" rev-list --count HEAD) commit=$(git -C "$work/vwarnc" rev-parse --short=7 HEAD)
+git -C "$work/vwarnc" -c user.name=vwarnc-test -c user.email=vwarnc-test@example.org \
+    commit -q --allow-empty -m "one commit more"
+commit=$(git -C "$work/vwarnc" rev-parse --short=7 HEAD)
+case $tree in
+*.r*) count=${tree#*.r} count=$((${count%%.g*} + 1)) ;;
+*) count=1 ;;
+esac
 chown -R 4242:4242 "$work/vwarnc"
 archgit=$work/arch-git
 mkdir -p "$archgit/home"

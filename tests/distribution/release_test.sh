@@ -78,18 +78,20 @@ check "a build from git carries a revision" 1 \
     "$(grep -cE '^\$Id: vwarnc\.cpp,v 1\.[0-9]+ .* Exp \$$' <<<"$from_git")"
 
 "$a/scripts/srcpkg.sh" "$work/dist" >"$work/srcpkg.log" 2>&1 || { cat "$work/srcpkg.log"; exit 1; }
-tarball=$work/dist/vwarnc-$version.tar.xz
-check "srcpkg.sh writes the tarball, vwarnc-VERSION.tar.xz" yes "$([ -s "$tarball" ] && echo yes)"
-check "and its checksum beside it, which sha256sum -c accepts" "vwarnc-$version.tar.xz: OK" \
-    "$(cd "$(dirname "$tarball")" && sha256sum -c "vwarnc-$version.tar.xz.sha256" 2>&1)"
+# The version that names this tree: the library's on the release's commit.
+tree=$("$a/scripts/version.sh" --tree) || exit 1
+tarball=$work/dist/vwarnc-$tree.tar.xz
+check "srcpkg.sh writes the tarball, vwarnc-$tree.tar.xz" yes "$([ -s "$tarball" ] && echo yes)"
+check "and its checksum beside it, which sha256sum -c accepts" "vwarnc-$tree.tar.xz: OK" \
+    "$(cd "$(dirname "$tarball")" && sha256sum -c "vwarnc-$tree.tar.xz.sha256" 2>&1)"
 check "the source package's .orig.tar.xz is the tarball, byte for byte" "" \
-    "$(cmp "$tarball" "$work/dist/vwarnc_$version.orig.tar.xz" 2>&1)"
+    "$(cmp "$tarball" "$work/dist/vwarnc_$tree.orig.tar.xz" 2>&1)"
 dsc=$(ls "$work"/dist/vwarnc_*.dsc)
-check "the source package is 3.0 (quilt), of a Debian revision" "3.0 (quilt)|$version-1" \
+check "the source package is 3.0 (quilt), of a Debian revision" "3.0 (quilt)|$tree-1" \
     "$(sed -n 's/^Format: //p' "$dsc")|$(sed -n 's/^Version: //p' "$dsc")"
 mkdir "$work/unpacked"
 tar -C "$work/unpacked" -xJf "$tarball"
-unpacked=$work/unpacked/vwarnc-$version
+unpacked=$work/unpacked/vwarnc-$tree
 check "the tarball holds no history" "" "$(find "$unpacked" -name .git)"
 check "the tarball's entries are 644 and 755, as a release's are" "" \
     "$(tar -tvJf "$tarball" | awk '$1 !~ /^(-rw-r--r--|-rwxr-xr-x|drwxr-xr-x|lrwxrwxrwx)$/ { print $1, $NF }' | head -5)"
@@ -104,7 +106,7 @@ check "a build from the Debian source package carries git's revision" "$from_git
 package "$work/srcpkg" 022 || exit 1
 dpkg-deb -x "$(ls "$work"/debs/libvwarnc1_*.deb)" "$work/srcpkg-deb"
 check "a package built from the source package carries git's revision" "$from_git" \
-    "$(ident -q "$work"/srcpkg-deb/usr/lib/*/"libvwarnc.so.$version" | sed -n 's/^ *\(\$Id: \)/\1/p')"
+    "$(ident -q "$work"/srcpkg-deb/usr/lib/*/"libvwarnc.so.$version" | sed -n 's/^ *\(\$Id: \)/\1/p' | sort -u)"
 
 # Two CMake builds, from clones in other folders, in other zones and locales.
 library "$a" "$work/a-build" TZ=UTC LC_ALL=C || exit 1
@@ -176,5 +178,34 @@ status=$?
 check "after the four edits: scripts/package.sh builds the packages, lintian has no tag" 0 $status
 check "after the four edits: the package holds libvwarnc.so.$next" 1 \
     "$(dpkg-deb -c "$(ls "$bump"/build/deb/libvwarnc1_"$next"-1_*.deb)" | grep -c "/libvwarnc\.so\.$next\$")"
+
+# One version, one tree: the release's commit gives vwarnc-X.Y.Z.tar.xz,
+# and a commit after it a tarball named and versioned apart, as git
+# describe counts it, which no longer passes for the release's.
+"$bump/scripts/dist.sh" "$work/dist-release" >"$work/dist-release.log" 2>&1 || cat "$work/dist-release.log"
+check "the release's commit: scripts/dist.sh gives vwarnc-$next.tar.xz" "vwarnc-$next.tar.xz" \
+    "$(cd "$work/dist-release" && ls ./*.tar.xz | sed 's|^\./||')"
+git -C "$bump" -c user.name=vwarnc-test -c user.email=vwarnc-test@example.org \
+    commit -q --allow-empty -m "A commit after the release"
+after=$next.r1.g$(git -C "$bump" rev-parse --short=7 HEAD)
+"$bump/scripts/dist.sh" "$work/dist-after" >"$work/dist-after.log" 2>&1 || cat "$work/dist-after.log"
+check "a commit after it: vwarnc-$after.tar.xz, its tree vwarnc-$after/" "vwarnc-$after.tar.xz vwarnc-$after/" \
+    "$(cd "$work/dist-after" && ls ./*.tar.xz | sed 's|^\./||') $(tar -tJf "$work/dist-after/vwarnc-$after.tar.xz" | head -1)"
+git -C "$bump" tag -a "v$next" -m "Release $next" HEAD
+check "tagged v$next, the tag's commit is the release's, whatever commit set the version" "$next" \
+    "$("$bump/scripts/version.sh" --tree)"
+
+# A repacked version (1.2.0+ds-1, as dch -b -v writes it) builds: the
+# library's file is named by the library's own version, and carries the
+# revisions.
+repack=$work/repack/vwarnc
+clone "$src" "$repack" || exit 1
+(cd "$repack" && DEBEMAIL=vwarnc@example.org DEBFULLNAME="the vwarnc authors" \
+    dch -b -v "$version+ds-1" "A repacked release." >/dev/null 2>&1 &&
+    git -c user.name=vwarnc-test -c user.email=vwarnc-test@example.org commit -qam repack)
+package "$repack" 022 || exit 1
+dpkg-deb -x "$(ls "$repack"/../debs/libvwarnc1_"$version"+ds-1_*.deb)" "$work/repack-deb"
+check "dch -b -v $version+ds-1: the package holds libvwarnc.so.$version with the revisions" "$from_git" \
+    "$(ident -q "$work"/repack-deb/usr/lib/*/"libvwarnc.so.$version" 2>/dev/null | sed -n 's/^ *\(\$Id: \)/\1/p' | sort -u)"
 
 finish

@@ -10,8 +10,11 @@ set -u
 src=$1 version=$2
 . "$(dirname "$0")/../common/check.sh"
 
-# The newest entry's version, its epoch and Debian revision taken off.
-upstream=$(sed -n '1s/^vwarnc (\([^)]*\)).*/\1/p' "$src/debian/changelog" | sed 's/^[0-9]*://; s/-[^-]*$//')
+# The newest entry's version, its epoch and Debian revision taken off,
+# and what names a snapshot after the release (.rN.gHASH) or a repacked
+# tarball (+ds, ~rc): those are of the library's version too.
+upstream=$(sed -n '1s/^vwarnc (\([^)]*\)).*/\1/p' "$src/debian/changelog" |
+    sed -E 's/^[0-9]*://; s/-[^-]*$//; s/\.r[0-9]+\.g[0-9a-f]+$//; s/[+~].*$//')
 check "debian/changelog's newest entry is of this version" "$version" "$upstream"
 
 # Entries are headed "## X.Y.Z — YYYY-MM-DD"; the newest comes first.
