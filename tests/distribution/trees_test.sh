@@ -10,7 +10,8 @@
 #
 #   trees_test.sh SOURCE_DIR
 #
-# As root, the suite runs as a uid with no name (4242), which owns the
+# As root, the suite runs as a uid with no name (4243, not recipes_test's
+# 4242: the two may run at once), which owns the
 # tree it cannot write; otherwise as the caller.  It works on a clone of
 # SOURCE_DIR's work tree, committed.
 set -u
@@ -20,7 +21,7 @@ trap remove_work EXIT
 . "$(dirname "$0")/../common/check.sh"
 as=() uid=$(id -u)
 if [ "$uid" -eq 0 ]; then
-	as=(setpriv --reuid=4242 --regid=4242 --clear-groups) uid=4242
+	as=(setpriv --reuid=4243 --regid=4243 --clear-groups) uid=4243
 	chmod 755 "$work"
 fi
 
