@@ -71,11 +71,21 @@ for pkg in libvwarnc1 libvwarnc-dev; do
 	contents "$work/native/${pkg}_${revision}_amd64.deb" >"$work/$pkg.native"
 done
 
-sbuild_ok arm64 --host=arm64
+# A cross build asked for its suite, as debhelper has it: without
+# crossbuildcanrunhostbinaries it runs none of the host's programs, says
+# so and succeeds; with it, the suite runs under qemu-user.
+DEB_BUILD_OPTIONS=parallel=4 sbuild_ok arm64 --host=arm64 --profiles=cross
+cross_log=$(ls "$work"/arm64/*_arm64.build | head -1)
+check "sbuild --host=arm64 --profiles=cross: no program of the host's ran, as the log says" "1 0" \
+    "$(grep -c '^debian/rules: a cross build for arm64 runs none of its programs here' "$cross_log") $(grep -c 'tests passed' "$cross_log")"
 for pkg in libvwarnc1 libvwarnc-dev; do
 	check "sbuild --host=arm64: $pkg holds what the native one does" "" \
 	    "$(contents "$work/arm64/${pkg}_${revision}_arm64.deb" | diff "$work/$pkg.native" - | grep '^[<>]')"
 done
+DEB_BUILD_OPTIONS="parallel=4 crossbuildcanrunhostbinaries" sbuild_ok arm64-qemu --host=arm64 --profiles=cross
+qemu_log=$(ls "$work"/arm64-qemu/*_arm64.build | head -1)
+check "crossbuildcanrunhostbinaries: the suite ran under qemu-aarch64 and passed" "1 yes" \
+    "$(grep -cE '^100% tests passed, 0 tests failed out of [1-9][0-9]*$' "$qemu_log") $(grep -q 'CMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/qemu-aarch64' "$qemu_log" && echo yes)"
 
 # The host's own cross toolchain, in the extracted source package.
 dpkg-source -x "$dsc" "$work/powerpc" >/dev/null || exit 1
