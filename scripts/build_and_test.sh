@@ -88,38 +88,37 @@ fact() {
 # junit_counts FILE: "TOTAL FAILED SKIPPED" of ctest's JUnit file, the
 # disabled tests counted as skipped
 junit_counts() {
-	awk '/<testsuite/ { on = 1 } on && match($0, /(tests|failures|disabled|skipped)="[0-9]+"/) {
-		split(substr($0, RSTART, RLENGTH), kv, "=\""); n[kv[1]] = kv[2] + 0 }
-	    on && />/ { exit } END { print n["tests"] + 0, n["failures"] + 0, n["disabled"] + n["skipped"] }' "$1"
+	python3 "$(dirname "${BASH_SOURCE[0]}")/ctest_results.py" counts "$1"
 }
 
-# junit_skips JUNIT LOG: "TEST: REASON" for each test that did not run:
-# the skipped ones of ctest's JUnit file, with the reason as the test
-# printed it ("skipped: REASON"),
-# and the disabled ones, with the reason that the configure step gave in
-# LOG ("vwarnc: TEST not run: REASON")
+# junit_failed FILE: the name of each failed test of ctest's JUnit file
+junit_failed() {
+	python3 "$(dirname "${BASH_SOURCE[0]}")/ctest_results.py" failed "$1"
+}
+
+# junit_skips JUNIT BUILD_DIR: "TEST: REASON" for each test that did not
+# run: the skipped ones of ctest's JUnit file, with the reason as the
+# test printed it ("skipped: REASON"), and the disabled ones of the
+# build, with the reason that ctest --show-only=json-v1 gives their
+# command
 junit_skips() {
-	{
-		awk '/<testcase / { match($0, /name="[^"]*"/); test = substr($0, RSTART + 6, RLENGTH - 7)
-			skipped = /status="notrun"/; next }
-		    skipped && /^(\t*<system-out>)?skipped: / { sub(/^\t*(<system-out>)?skipped: /, ""); print test ": " $0 }' "$1" |
-		    sed 's/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/&apos;/'"'"'/g; s/&amp;/\&/g'
-		sed -n 's/^-- vwarnc: \([^ ]*\) not run: /\1: /p' "$2"
-	} | sort -u
+	python3 "$(dirname "${BASH_SOURCE[0]}")/ctest_results.py" skips "$1" "$2"
 }
 
 # configured_otherwise DIR: nothing, or how DIR's cache differs from what
 # this run asks for.  A toolchain file names its own compilers; otherwise
 # CC and CXX do, where set: each is compared with the cache's.
 configured_otherwise() {
-	local cache=$1/CMakeCache.txt var lang env have
-	[ -f "$cache" ] || return 0
-	grep -q '^CMAKE_TOOLCHAIN_FILE:[A-Z]*=.' "$cache" && return
+	local cache var lang env have
+	[ -f "$1/CMakeCache.txt" ] || return 0
+	# The cache as cmake lists it, the advanced entries too.
+	cache=$(cmake -N -LA -B "$1" 2>/dev/null)
+	grep -q '^CMAKE_TOOLCHAIN_FILE:[A-Z]*=.' <<<"$cache" && return
 	for var in CC CXX; do
 		lang=${var/#CC/C}
 		env=${!var:-}
 		[ -n "$env" ] || continue
-		have=$(sed -n "s/^CMAKE_${lang}_COMPILER:[A-Z]*=//p" "$cache")
+		have=$(sed -n "s/^CMAKE_${lang}_COMPILER:[A-Z]*=//p" <<<"$cache")
 		if [ "$(realpath -m "$(command -v "$env" || echo "$env")")" != "$(realpath -m "$have")" ]; then
 			echo "$have as its ${lang/CXX/C++} compiler, where $var names $env"
 			return

@@ -140,8 +140,8 @@ target() {
 	row "$name" "$(fact "$measures" measured_word)" "$(fact "$measures" measured_order)" \
 	    "$(fact "$measures" measured_va_list)" "$tests" "${code:-0} bytes" >"$dir.row"
 	echo "$passed $failed $skipped" >"$dir.counts"
-	junit_skips "$dir/ctest-junit.xml" "$log" | sed "s/^/$name: /" >"$dir.skips"
-	sed -n '/^Test project /,$p' "$log" | grep -E '\(Failed\)|\(Timeout\)' | sed "s/^/$name: /"
+	junit_skips "$dir/ctest-junit.xml" "$dir" | sed "s/^/$name: /" >"$dir.skips"
+	junit_failed "$dir/ctest-junit.xml" | sed "s/^/$name: failed: /"
 	return $rc
 }
 

@@ -49,7 +49,7 @@ for name in "${builds[@]}"; do
 	*) status=1 ;;
 	esac
 	sed -n '/^Test project /,$p' "build/$name.log"
-	junit_skips "build/$name/ctest-junit.xml" "build/$name.log" | sed 's/^/skipped: /'
+	junit_skips "build/$name/ctest-junit.xml" "build/$name" | sed 's/^/skipped: /'
 	if [ "$total" -eq 0 ]; then
 		summary+=("$name: build/$name: no test ran")
 	else

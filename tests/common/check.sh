@@ -76,6 +76,20 @@ subordinate_ids_or_stop() {
 	usermod --add-subuids 100000-165535 --add-subgids 100000-165535 "$user" || exit 1
 }
 
+# ran_and_passed JUNIT: "N passed of N" where every test of ctest's JUnit
+# file passed, one at least, else how many of them did not, read by the
+# XML parser of ../../scripts/ctest_results.py
+ran_and_passed() {
+	local total failed skipped
+	read -r total failed skipped < <(python3 "$(dirname "${BASH_SOURCE[0]}")/../../scripts/ctest_results.py" counts "$1") ||
+	    { echo "no JUnit file"; return; }
+	if [ "$total" -gt 0 ] && [ "$failed" -eq 0 ]; then
+		echo "$((total - skipped)) passed of $total"
+	else
+		echo "$failed failed of $total"
+	fi
+}
+
 # abi_fact FILE NAME: the value of the fact vwarnc_abi_NAME in the
 # build's file of its target's facts (FILE, a line a fact, NAME=VALUE);
 # empty where the target states none

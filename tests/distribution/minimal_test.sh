@@ -35,17 +35,19 @@ cp "$tarball" "$work/root/tmp/"
 unshare --mount --fork sh -c '
 	mount --rbind /dev "$1/dev" && mount -t proc proc "$1/proc" &&
 	    chroot "$1" sh -c "cd /tmp && tar -xJf $2 && cmake -S ${2%.tar.xz} -B build -DVWARNC_BUILD_TESTS=ON &&
-		cmake --build build -j$3 && ctest --test-dir build -j$3 --output-on-failure"' \
+		cmake --build build -j$3 && ctest --test-dir build -j$3 --output-on-failure --output-junit junit.xml"' \
     - "$work/root" "$(basename "$tarball")" "$(nproc)" >"$work/suite.log" 2>&1
 status=$?
 [ $status -eq 0 ] || grep -E '^FAIL|\(Failed\)|Error' "$work/suite.log" | head -20
-check "in the minimal root, the tarball's suite passes" "0 1" \
-    "$status $(grep -cE '^100% tests passed, 0 tests failed out of [1-9][0-9]*$' "$work/suite.log")"
+junit=$work/root/tmp/build/junit.xml
+check "in the minimal root, the tarball's suite passes" "0 yes" \
+    "$status $(ran_and_passed "$junit" | grep -q passed && echo yes)"
+echo "in the minimal root: $(ran_and_passed "$junit")"
 echo "left out:"
 sed -n 's/^-- vwarnc: //p' "$work/suite.log" | grep -E 'not found|not run' | sed 's/^/  /'
 # Each of these kinds of test ran there, none left out.
+passed=$(python3 "$src/scripts/ctest_results.py" passed "$junit")
 for test in c_runner.line.null_format_one_separator object_check target_object_check install_test consumer_test; do
-	check "in the minimal root, $test ran and passed" 1 \
-	    "$(grep -cE "Test +#[0-9]+: $test \.+ +Passed" "$work/suite.log")"
+	check "in the minimal root, $test ran and passed" 1 "$(grep -cxF "$test" <<<"$passed")"
 done
 finish

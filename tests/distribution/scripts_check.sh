@@ -134,13 +134,15 @@ check "...and no package tool was called" "" "$(cat "$work/pkgcalls" 2>/dev/null
 # whatever its name; configuring writes the facts of the build's target
 # (powerpc's for powerpc), and ctest the JUnit file, as they would.
 mkdir -p "$work/tree/scripts" "$work/tree/cmake" "$work/bin"
-cp "$src"/scripts/{test.sh,build_and_test.sh,setup.sh,packages.txt,presets.cmake} "$work/tree/scripts/"
+cp "$src"/scripts/{test.sh,build_and_test.sh,setup.sh,packages.txt,presets.cmake,ctest_results.py} "$work/tree/scripts/"
 cp "$src/CMakePresets.json" "$work/tree/"
 cp -r "$src/cmake/toolchains" "$src/cmake/target_facts.cmake" "$work/tree/cmake/"
 real_cmake=$(command -v cmake)
 cat >"$work/bin/cmake" <<STUB
 #!/bin/bash
 for arg; do [ "\$arg" = -P ] && exec "$real_cmake" "\$@"; done
+# The cache as cmake -N -LA lists it: its entries.
+[ "\$1" = -N ] && { grep -v '^\(#\|//\)' "\$4/CMakeCache.txt"; exit 0; }
 echo "cmake \$*" >>"\$STUB_LOG"
 name=\${*: -1}
 [ "\$1" = --build ] && [[ " \${STUB_BUILD_FAILS:-} " == *" \$name "* ]] && exit 1
@@ -150,13 +152,20 @@ if [ "\$1" != --build ]; then
 	mkdir -p "build/\$name"
 	echo "vwarnc_target_name=\$target" >"build/\$name/target-facts.txt"
 fi
-if [[ " \${STUB_NOT_RUN:-} " == *" \$name "* ]]; then
-	echo "-- vwarnc: stub_check not run: the stub's reason"
-fi
 exit 0
 STUB
 cat >"$work/bin/ctest" <<'STUB'
 #!/bin/bash
+# The JSON query of what the build registered: its disabled test, with
+# its reason, where STUB_NOT_RUN names it.
+if [ "${3:-}" = --show-only=json-v1 ]; then
+	if [[ " ${STUB_NOT_RUN:-} " == *" ${2##*/} "* ]]; then
+		echo '{"tests": [{"name": "stub_check", "command": ["cmake", "-E", "echo", "skipped: the stub'"'"'s reason"], "properties": [{"name": "DISABLED", "value": true}]}]}'
+	else
+		echo '{"tests": []}'
+	fi
+	exit 0
+fi
 echo "ctest $*" >>"$STUB_LOG"
 name=$2
 named() { [[ " ${!1:-} " == *" $name "* ]]; }

@@ -34,11 +34,13 @@ suite() {
 	touch "$work/$name.since"
 	"${as[@]}" env HOME="$home" TMPDIR="$tmp" bash -c '
 		cmake -S "$1" -B "$2" -DVWARNC_BUILD_TESTS=ON &&
-		    cmake --build "$2" -j "$(nproc)" && ctest --test-dir "$2" -j "$(nproc)" --output-on-failure' \
+		    cmake --build "$2" -j "$(nproc)" &&
+		    ctest --test-dir "$2" -j "$(nproc)" --output-on-failure --output-junit "$2/junit.xml"' \
 	    - "$tree" "$build" >"$work/$name.log" 2>&1
 	status=$?
 	[ $status -eq 0 ] || grep -E '^FAIL|\(Failed\)|Error' "$work/$name.log" | head -20
-	check "$name: configures, builds and passes its suite" 0 $status
+	check "$name: configures, builds and passes its suite" "0 yes" \
+	    "$status $(ran_and_passed "$build/junit.xml" | grep -q passed && echo yes)"
 	sed -n 's/^-- vwarnc: \(.* not run: .*\)/\1/p' "$work/$name.log"
 	check "$name: its TMPDIR is left empty" "" "$(cd "$tmp" && find . -mindepth 1 | head -5)"
 	check "$name: /tmp gains nothing of its user" "" \
@@ -55,5 +57,6 @@ mkdir "$work/shallow"
 "${as[@]}" env HOME="$work/shallow" git clone -q --depth 1 "file://$work/ro" "$work/shallow" || exit 1
 suite shallow "$work/shallow"
 check "shallow: the revision's meson dist check is skipped, saying why" 1 \
-    "$(grep -c 'meson_dist_check not run: .* is a shallow clone' "$work/shallow.log")"
+    "$(python3 "$src/scripts/ctest_results.py" skips "$work/shallow-build/junit.xml" "$work/shallow-build" |
+	grep -c '^meson_dist_check: .* is a shallow clone')"
 finish

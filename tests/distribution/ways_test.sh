@@ -25,15 +25,18 @@ bin=$blank/build/multi
 CC=clang CXX=clang++ cmake -S "$blank" -B "$bin" -G "Ninja Multi-Config" \
     -DVWARNC_REQUIRE_ALL_TESTS=ON >"$work/clang.log" 2>&1 || tail -20 "$work/clang.log"
 check "clang: CMake takes the LLVM tools" "ld.lld llvm-nm llvm-readelf" \
-    "$(sed -nE 's/^CMAKE_(LINKER|NM|READELF):FILEPATH=.*\/([^/]+)$/\2/p' "$bin/CMakeCache.txt" | sort | tr '\n' ' ' | sed 's/ $//')"
+    "$(cmake -N -LA -B "$bin" | sed -nE 's/^CMAKE_(LINKER|NM|READELF):FILEPATH=.*\/([^/]+)$/\2/p' | sort | tr '\n' ' ' | sed 's/ $//')"
 for config in Release Debug; do
 	cmake --build "$bin" --config $config -j "$(nproc)" >>"$work/clang.log" 2>&1
 	check "clang, Ninja Multi-Config, under \"dir with blanks\": $config builds" 0 $?
 done
-ctest --test-dir "$bin" -C Release -j "$(nproc)" --output-on-failure --no-tests=error >"$work/ctest.log" 2>&1
+ctest --test-dir "$bin" -C Release -j "$(nproc)" --output-on-failure --no-tests=error \
+    --output-junit "$work/ctest-junit.xml" >"$work/ctest.log" 2>&1
 status=$?
-[ $status -eq 0 ] || grep -E '\((Failed|Timeout)\)' "$work/ctest.log"
-check "clang, Ninja Multi-Config, under \"dir with blanks\", Release: $(grep -E 'tests passed' "$work/ctest.log")" 0 $status
+[ $status -eq 0 ] || tail -40 "$work/ctest.log"
+check "clang, Ninja Multi-Config, under \"dir with blanks\", Release: the suite passes" "0 yes" \
+    "$status $(ran_and_passed "$work/ctest-junit.xml" | grep -q passed && echo yes)"
+echo "clang, Release: $(ran_and_passed "$work/ctest-junit.xml")"
 # Only the revision's expansion runs each time, and finds it unchanged.
 check "switching configurations compiles and links nothing again" 0 \
     "$(cmake --build "$bin" --config Release 2>&1 | grep -cE 'Building|Linking|Joining|Renaming')"

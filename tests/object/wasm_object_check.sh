@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: MIT
 # wasm_object_check.sh: what a wasm object of the family must and must not hold.
 #
-#   wasm_object_check.sh READOBJ OBJDUMP NM IDENT FACTS ROUTINE OBJECT PLATFORM
+#   wasm_object_check.sh READOBJ OBJCOPY NM IDENT FACTS ROUTINE OBJECT PLATFORM
 #
-# LLVM's tools (llvm-readobj, llvm-objdump, llvm-nm) read the object;
+# LLVM's tools (llvm-readobj, llvm-objcopy, llvm-nm) read the object;
 # FACTS is the build's file of its target's facts: the format and
 # machine, and the symbols that the linker provides, which the object
 # may name beside the platform's.  ROUTINE is the routine that OBJECT
@@ -18,7 +18,9 @@
 # cancel, so no unwind table is needed.  Visibility only says what a
 # linked module exports, and a WASI program exports its entry alone.
 set -u
-readobj=$1 objdump=$2 nm=$3 ident=$4 facts=$5 routine=$6 obj=$7 platform=$8
+readobj=$1 objcopy=$2 nm=$3 ident=$4 facts=$5 routine=$6 obj=$7 platform=$8
+work=$(mktemp -d)
+trap remove_work EXIT
 . "$(dirname "$0")/../common/check.sh"
 linker_symbols=$(abi_fact "$facts" linker_symbols)
 
@@ -68,13 +70,19 @@ esac
 check "its data is its $literals literals" "$literals" "$(grep -c '^\.rodata\.' <<<"$segments")"
 
 # The revision: in the custom section "comment", which is not loaded,
-# and not in the data that is.
-section_text() {	# section_text NAME: the bytes of a section, as text
-	"$objdump" -s -j "$1" "$obj" | awk '/^ [0-9a-f]+ / { print substr($0, 44) }' | tr -d '\n'
-}
-check "the data holds no revision" "" "$(section_text DATA | grep -o "Id: $routine")"
+# and nowhere else, the loaded data included.  llvm-objcopy dumps a
+# custom section's bytes (not DATA's: it refuses, which is checked), and
+# takes one away.
+"$objcopy" --dump-section comment="$work/comment" "$obj" "$work/copy.o"
+check "llvm-objcopy dumps the custom section comment" 0 $?
+"$objcopy" --dump-section DATA="$work/data" "$obj" "$work/copy.o" 2>/dev/null
+check "llvm-objcopy dumps no DATA section, which is segments" "refused" \
+    "$([ $? -ne 0 ] && echo refused || echo dumped)"
+"$objcopy" --remove-section comment "$obj" "$work/without.o"
+check "the object without its section comment holds no revision, its data included" 0 \
+    "$(grep -c "Id: $routine" "$work/without.o")"
 echo "undefined: $undefined"
 check_identification "$ident" "$obj" "the custom section comment" "$routine" \
-    "$(section_text comment | grep -o "\\\$Id: $routine\\.cpp,v [^\$]* \\\$")"
+    "$(tr -d '\0' <"$work/comment" | grep -o "\\\$Id: $routine\\.cpp,v [^\$]* \\\$")"
 
 finish
