@@ -4,24 +4,23 @@
 # SPDX-License-Identifier: MIT
 
 # build_and_test NAME [PRESET]: builds and tests build/NAME (log:
-# build/NAME.log) through the steps of the workflow preset PRESET
-# (default: NAME), each run on its own; for the preset "cross", the
-# caller sets VWARNC_TARGET and VWARNC_TRIPLET.  Sets passed, failed,
-# skipped and total from ctest's JUnit file, build/NAME/ctest-junit.xml.
-# Returns 2 if it did not configure or build, else the test step's
-# status (the test presets fail a run in which no test ran), or 1 where
-# NAME is a matrix target's and the build another's.  A missing
-# tool fails the configure step: no test is left out here.  A folder
-# configured with another compiler than CC or CXX name is configured
-# afresh, and says so.
-# The builder's cores, for the build and the tests alike, unless the
-# caller has said how many (the matrix shares them among its targets).
-export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
-export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+# build/NAME.log) by the workflow preset PRESET (default: NAME), as
+# cmake --workflow --preset runs it; for the preset "cross", the caller
+# sets VWARNC_TARGET and VWARNC_TRIPLET.  The steps are told apart by
+# what each leaves behind: the configure step CMake's file API reply (a
+# query of the codemodel, made first), the test step ctest's JUnit file,
+# build/NAME/ctest-junit.xml, from which passed, failed, skipped and
+# total are set.  Returns 2 if it did not configure or build, else the
+# workflow's status (the test presets fail a run in which no test ran;
+# the coverage workflow's report comes after the tests), or 1 where NAME
+# is a matrix target's and the build another's.  A missing tool fails
+# the configure step: no test is left out here.  A folder configured
+# with another compiler than CC or CXX name is configured afresh, and
+# says so.
 # shellcheck disable=SC2034 # passed, failed, skipped and total are the callers'
 build_and_test() {
 	local name=$1 preset=${2:-$1} dir=build/$1 log=build/$1.log junit=$PWD/build/$1/ctest-junit.xml
-	local otherwise type step built rc=0 fresh=() steps=()
+	local otherwise built rc=0 fresh=() api=build/$1/.cmake/api/v1
 	passed=0 failed=0 skipped=0 total=0
 	writable build && writable "$dir" || return 2
 	otherwise=$(configured_otherwise "$dir")
@@ -29,30 +28,23 @@ build_and_test() {
 		echo "$dir: configured with $otherwise: configuring it afresh"
 		fresh=(--fresh)
 	fi
-	rm -f "$junit"
-	mapfile -t steps < <(cmake -DWORKFLOW="$preset" -P scripts/presets.cmake) || return 2
-	for step in "${steps[@]}"; do
-		read -r type step <<<"$step"
-		case $type in
-		configure) set -- cmake "${fresh[@]}" --preset "$step" ;;
-		build) set -- cmake --build --preset "$step" ;;
-		test) set -- ctest --preset "$step" ;;
-		*) echo "error: workflow $preset: unknown step '$type'" >&2; return 2 ;;
-		esac
-		echo "$type: $*"
-		"$@" >>"$log" 2>&1 && continue
-		if [ "$type" != test ]; then
-			tail -40 "$log"
-			return 2
-		fi
-		rc=1
-	done
-	if [ -s "$junit" ]; then
-		read -r total failed skipped < <(junit_counts "$junit")
-		passed=$((total - failed - skipped))
-	else
-		rc=1
+	rm -rf "$junit" "$api/reply"
+	mkdir -p "$api/query" && : >"$api/query/codemodel-v2" || return 2
+	set -- cmake --workflow --preset "$preset" "${fresh[@]}"
+	echo "workflow: $*"
+	"$@" >>"$log" 2>&1 || rc=1
+	if ! compgen -G "$api/reply/index-*.json" >/dev/null; then
+		echo "$dir: the configure step failed"
+		tail -40 "$log"
+		return 2
 	fi
+	if [ ! -s "$junit" ]; then
+		echo "$dir: the build step failed"
+		tail -40 "$log"
+		return 2
+	fi
+	read -r total failed skipped < <(junit_counts "$junit")
+	passed=$((total - failed - skipped))
 	# A build named after a target is that target's, as CMake read its
 	# toolchain file: a preset that lost the file builds for the host.
 	built=$(fact "$(cat "$dir/target-facts.txt" 2>/dev/null)" target_name)

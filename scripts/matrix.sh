@@ -74,7 +74,7 @@ writable build || exit 1
 mkdir -p build
 # The cores shared among the targets built at once.
 share=$(( $(nproc) / jobs > 1 ? $(nproc) / jobs : 1 ))
-export CMAKE_BUILD_PARALLEL_LEVEL=$share CTEST_PARALLEL_LEVEL=$share
+export CTEST_PARALLEL_LEVEL=$share
 width=6
 for entry in "${chosen[@]}"; do
 	name=${entry%% *}

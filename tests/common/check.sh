@@ -90,6 +90,17 @@ ran_and_passed() {
 	fi
 }
 
+# dependency_headers DEPFILE DIR: the headers that a compile read, a
+# line each and resolved from DIR, from the dependency file that the
+# build had the compiler write (-MD): make's syntax, its lines continued
+# by a backslash, its paths separated by blanks and a blank in a path
+# escaped.  The one way the checks list a compile's headers.
+dependency_headers() {
+	sed -e ':a' -e '/\\$/{N;s/\\\n//;ba}' "$1" | sed 's/^[^:]*: *//; s/\\ /\x01/g' |
+	    tr ' ' '\n' | tr '\001' ' ' | grep -E '\.(h|hh|hpp)$|/[^./]+$' |
+	    (cd "$2" && xargs -r -d '\n' realpath -m) | sort -u
+}
+
 # abi_fact FILE NAME: the value of the fact vwarnc_abi_NAME in the
 # build's file of its target's facts (FILE, a line a fact, NAME=VALUE);
 # empty where the target states none

@@ -125,14 +125,15 @@ for script in tests/distribution/package_test.sh tests/distribution/autopkgtest.
 done
 check "...and no package tool was called" "" "$(cat "$work/pkgcalls" 2>/dev/null)"
 
-# test.sh in a copy of the scripts, with cmake's steps, ctest and
-# dpkg-query stubbed (cmake -P, which reads the presets, is the real
+# test.sh in a copy of the scripts, with cmake --workflow, ctest's query
+# and dpkg-query stubbed (cmake -P, which reads the presets, is the real
 # one): what it runs, and what it makes of a failure.  The stub's build
 # named in STUB_BUILD_FAILS fails to build, one in STUB_TEST_FAILS has a
 # test that fails, one in STUB_NO_TESTS runs none, one in STUB_NOT_RUN
 # has a test left disabled, one in STUB_HOST_BUILD is built for the host
 # whatever its name; configuring writes the facts of the build's target
-# (powerpc's for powerpc), and ctest the JUnit file, as they would.
+# (powerpc's for powerpc) and the file API's reply, and the tests the
+# JUnit file, as they would.
 mkdir -p "$work/tree/scripts" "$work/tree/cmake" "$work/bin"
 cp "$src"/scripts/{test.sh,build_and_test.sh,setup.sh,packages.txt,presets.cmake,ctest_results.py} "$work/tree/scripts/"
 cp "$src/CMakePresets.json" "$work/tree/"
@@ -142,17 +143,25 @@ cat >"$work/bin/cmake" <<STUB
 #!/bin/bash
 for arg; do [ "\$arg" = -P ] && exec "$real_cmake" "\$@"; done
 # The cache as cmake -N -LA lists it: its entries.
-[ "\$1" = -N ] && { grep -v '^\(#\|//\)' "\$4/CMakeCache.txt"; exit 0; }
+[ "\$1" = -N ] && { grep -v '^\\(#\\|//\\)' "\$4/CMakeCache.txt"; exit 0; }
 echo "cmake \$*" >>"\$STUB_LOG"
-name=\${*: -1}
-[ "\$1" = --build ] && [[ " \${STUB_BUILD_FAILS:-} " == *" \$name "* ]] && exit 1
-if [ "\$1" != --build ]; then
-	target=x86_64
-	[ "\$name" = powerpc ] && [[ " \${STUB_HOST_BUILD:-} " != *" \$name "* ]] && target=powerpc
-	mkdir -p "build/\$name"
-	echo "vwarnc_target_name=\$target" >"build/\$name/target-facts.txt"
-fi
-exit 0
+[ "\$1" = --workflow ] || exit 0
+name=\$3
+named() { [[ " \${!1:-} " == *" \$name "* ]]; }
+target=x86_64
+[ "\$name" = powerpc ] && ! named STUB_HOST_BUILD && target=powerpc
+mkdir -p "build/\$name/.cmake/api/v1/reply"
+echo "vwarnc_target_name=\$target" >"build/\$name/target-facts.txt"
+echo '{}' >"build/\$name/.cmake/api/v1/reply/index-stub.json"
+named STUB_BUILD_FAILS && exit 1
+tests=2 failures=0 disabled=0 rc=0
+named STUB_TEST_FAILS && failures=1 rc=1
+named STUB_NO_TESTS && tests=0 rc=1
+named STUB_NOT_RUN && disabled=1
+printf '<testsuite name="(empty)"\n\ttests="%d"\n\tfailures="%d"\n\tdisabled="%d"\n\tskipped="0"\n\t>\n</testsuite>\n' \
+    \$tests \$failures \$disabled >"build/\$name/ctest-junit.xml"
+echo "Test project \$PWD/build/\$name"
+exit \$rc
 STUB
 cat >"$work/bin/ctest" <<'STUB'
 #!/bin/bash
@@ -167,17 +176,7 @@ if [ "${3:-}" = --show-only=json-v1 ]; then
 	exit 0
 fi
 echo "ctest $*" >>"$STUB_LOG"
-name=$2
-named() { [[ " ${!1:-} " == *" $name "* ]]; }
-mkdir -p "build/$name"
-tests=2 failures=0 disabled=0 rc=0
-named STUB_TEST_FAILS && failures=1 rc=8
-named STUB_NO_TESTS && tests=0 rc=8
-named STUB_NOT_RUN && disabled=1
-printf '<testsuite name="(empty)"\n\ttests="%d"\n\tfailures="%d"\n\tdisabled="%d"\n\tskipped="0"\n\t>\n</testsuite>\n' \
-    $tests $failures $disabled >"build/$name/ctest-junit.xml"
-echo "Test project $PWD/build/$name"
-exit $rc
+exit 1
 STUB
 printf '#!/bin/sh\necho "install ok installed"\n' >"$work/bin/dpkg-query"
 chmod +x "$work/bin"/*
@@ -194,14 +193,11 @@ stubbed() {	# stubbed [VAR=VALUE...] [BUILD...]: test.sh; its exit status
 : >"$work/calls"
 stubbed
 check "test.sh with no argument: passes when every build passes" 0 $?
-steps=$(for b in $builds; do
-	cmake -DWORKFLOW="$b" -P "$src/scripts/presets.cmake" |
-	    sed 's/^configure /cmake --preset /; s/^build /cmake --build --preset /; s/^test /ctest --preset /'
-done)
-check "test.sh with no argument: runs each step of the workflow preset of every build" \
+steps=$(for b in $builds; do echo "cmake --workflow --preset $b"; done)
+check "test.sh with no argument: runs the workflow preset of every build" \
     "$steps" "$(cat "$work/calls")"
-check "test.sh shows each step's command, as it runs it" "$steps" \
-    "$(sed -n 's/^\(configure\|build\|test\): //p' "$work/out")"
+check "test.sh shows each workflow's command, as it runs it" "$steps" \
+    "$(sed -n 's/^workflow: //p' "$work/out")"
 stubbed STUB_BUILD_FAILS=tsan
 check "test.sh: a build that fails fails the run" 1 $?
 check "test.sh: the failed build is named" "tsan: build FAILED (see build/tsan.log)" \
@@ -219,7 +215,7 @@ check "test.sh powerpc: says what it was built for" "build/powerpc: built for x8
     "$(grep '^build/powerpc: built for' "$work/out")"
 stubbed STUB_NOT_RUN=host host
 check "test.sh: a test that the configure step left disabled passes the run" 0 $?
-check "test.sh: counts it as skipped, and gives the configure step's reason" \
+check "test.sh: counts it as skipped, and gives its reason, as ctest's query of the build has it" \
     "skipped: stub_check: the stub's reason|host: 1 passed, 0 failed, 1 skipped" \
     "$(grep '^skipped: ' "$work/out")|$(grep '^host:' "$work/out")"
 

@@ -21,11 +21,10 @@ for obj; do
 		check "$name: the build wrote its dependency file" yes no
 		continue
 	fi
-	headers=$(cd "$build" && tr ' \\' '\n\n' <"$obj.d" | sed -n 's|^\(.*\.h\)$|\1|p' |
-	    xargs -r realpath | sort -u)
+	headers=$(dependency_headers "$obj.d" "$build")
 	echo "$name: $(tr '\n' ' ' <<<"$headers")"
 	check "$name sees $(basename "$libc")'s headers, the compiler's and its own alone" "" \
-	    "$(grep -vE "^($libc|$compiler|$src/include|$src/platform/host)/" <<<"$headers" | tr '\n' ' ')"
+	    "$(grep -vE "^($libc|$compiler|$src/include|$src/platform/(host|wasi))/" <<<"$headers" | tr '\n' ' ')"
 	check "$name sees that C library's headers at all" yes \
 	    "$(grep -q "^$libc/" <<<"$headers" && echo yes || echo no)"
 done
