@@ -17,6 +17,10 @@
 # the configure step: no test is left out here.  A folder configured
 # with another compiler than CC or CXX name is configured afresh, and
 # says so.
+# The builder's cores for the tests, unless the caller has said how many
+# (the matrix shares them among its targets); the build presets say the
+# build's.
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 # shellcheck disable=SC2034 # passed, failed, skipped and total are the callers'
 build_and_test() {
 	local name=$1 preset=${2:-$1} dir=build/$1 log=build/$1.log junit=$PWD/build/$1/ctest-junit.xml
