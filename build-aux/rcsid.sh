@@ -97,9 +97,9 @@ replacement=$(printf '%s' "$id" | sed 's/[\\&|]/\\&/g')
 {
 	printf '#line 1 "%s"\n' "$src"
 	sed 's|\$Id\(:[^$]*\)\{0,1\}\$|$Id: '"$replacement"' $|g' "$src"
-} >"$out.tmp" || exit 1
-if cmp -s "$out.tmp" "$out"; then
-	rm -f "$out.tmp"
+} >"$out.$$.tmp" || exit 1
+if cmp -s "$out.$$.tmp" "$out"; then
+	rm -f "$out.$$.tmp"
 else
-	mv "$out.tmp" "$out"
+	mv "$out.$$.tmp" "$out"
 fi
