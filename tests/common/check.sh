@@ -90,15 +90,28 @@ ran_and_passed() {
 	fi
 }
 
-# dependency_headers DEPFILE DIR: the headers that a compile read, a
-# line each and resolved from DIR, from the dependency file that the
-# build had the compiler write (-MD): make's syntax, its lines continued
-# by a backslash, its paths separated by blanks and a blank in a path
-# escaped.  The one way the checks list a compile's headers.
-dependency_headers() {
-	sed -e ':a' -e '/\\$/{N;s/\\\n//;ba}' "$1" | sed 's/^[^:]*: *//; s/\\ /\x01/g' |
-	    tr ' ' '\n' | tr '\001' ' ' | grep -E '\.(h|hh|hpp)$|/[^./]+$' |
-	    (cd "$2" && xargs -r -d '\n' realpath -m) | sort -u
+# compile_headers CMAKE DATABASE OBJECT: the headers that the build's
+# compile of OBJECT reads, a line each, resolved: its command, from the
+# compilation database (tests/common/compile_command.cmake reads the
+# JSON), run again to report them (-H) and compile nothing.  The one way
+# the checks list a compile's headers; empty, and status 1, where the
+# database has no compile of OBJECT.
+compile_headers() {
+	local dir command given run=() skip_next=0 arg
+	{ read -r dir; read -r command; } < <("$1" -DDATABASE="$2" -DOBJECT="$3" \
+	    -P "$(dirname "${BASH_SOURCE[0]}")/compile_command.cmake" 2>/dev/null)
+	[ -n "${command:-}" ] || return 1
+	eval "given=($command)"
+	for arg in "${given[@]}"; do
+		if [ $skip_next = 1 ]; then skip_next=0; continue; fi
+		case $arg in
+		-o|-MT|-MF|-MQ) skip_next=1 ;;
+		-c|-MD|-MMD) ;;
+		*) run+=("$arg") ;;
+		esac
+	done
+	(cd "$dir" && "${run[@]}" -fsyntax-only -H 2>&1 >/dev/null) |
+	    sed -n 's/^\.\{1,\} //p' | (cd "$dir" && xargs -r -d '\n' realpath) | sort -u
 }
 
 # abi_fact FILE NAME: the value of the fact vwarnc_abi_NAME in the

@@ -5,23 +5,22 @@
 # them, see the headers of one C library alone, the compiler's own and the
 # project's.
 #
-#   libc_headers_check.sh CXX LIBC_INCLUDE_DIR SOURCE_DIR BUILD_DIR OBJECT...
+#   libc_headers_check.sh CMAKE CXX LIBC_INCLUDE_DIR SOURCE_DIR DATABASE OBJECT...
 #
-# Each OBJECT's compile wrote the headers that it read into OBJECT.d (the
-# compiler's -MD, as CMake asks for it), with paths relative to BUILD_DIR.
+# Each OBJECT's compile is the build's own, from the compilation
+# DATABASE.
 set -u
-cxx=$1 libc=$2 src=$3 build=$4
-shift 4
+cmake=$1 cxx=$2 libc=$3 src=$4 db=$5
+shift 5
 . "$(dirname "$0")/../common/check.sh"
 compiler=$(dirname "$("$cxx" -print-libgcc-file-name)")
 
 for obj; do
 	name=$(basename "$obj" .o)
-	if [ ! -s "$obj.d" ]; then
-		check "$name: the build wrote its dependency file" yes no
+	if ! headers=$(compile_headers "$cmake" "$db" "$obj"); then
+		check "$name: the build has a compile command for it" yes no
 		continue
 	fi
-	headers=$(dependency_headers "$obj.d" "$build")
 	echo "$name: $(tr '\n' ' ' <<<"$headers")"
 	check "$name sees $(basename "$libc")'s headers, the compiler's and its own alone" "" \
 	    "$(grep -vE "^($libc|$compiler|$src/include|$src/platform/(host|wasi))/" <<<"$headers" | tr '\n' ' ')"

@@ -6,24 +6,23 @@
 # freestanding ones and <vwarnc.h>, which the model's <err.h> includes,
 # and no other.
 #
-#   headers_check.sh BUILD_DIR MODEL_DIR FREESTANDING_DIR VWARNC_H OBJECT...
+#   headers_check.sh CMAKE DATABASE MODEL_DIR FREESTANDING_DIR VWARNC_H OBJECT...
 #
-# Each OBJECT's compile wrote the headers that it read into OBJECT.d
-# (the compiler's -MD, as CMake asks for it); target_lacking_header
-# shows that a header the model lacks is found nowhere.
+# Each OBJECT's compile is the build's own, from the compilation
+# DATABASE; target_lacking_header shows that a header the model lacks
+# is found nowhere.
 set -u
-build=$1 model=$2 freestanding=$3 vwarnc_h=$4
-shift 4
+cmake=$1 db=$2 model=$3 freestanding=$4 vwarnc_h=$5
+shift 5
 . "$(dirname "$0")/../common/check.sh"
 
 model=$(realpath "$model") freestanding=$(realpath "$freestanding") vwarnc_h=$(realpath "$vwarnc_h")
 for obj; do
 	name=$(basename "$obj" .o)
-	if [ ! -s "$obj.d" ]; then
-		check "$name: the build wrote its dependency file" yes no
+	if ! headers=$(compile_headers "$cmake" "$db" "$obj"); then
+		check "$name: the build has a compile command for it" yes no
 		continue
 	fi
-	headers=$(dependency_headers "$obj.d" "$build")
 	echo "$name: $(tr '\n' ' ' <<<"$headers")"
 	check "$name reads the model's headers" yes "$(grep -q "^$model/" <<<"$headers" && echo yes || echo no)"
 	check "$name reads no header but the model's, the compiler's and <vwarnc.h>" "" \
