@@ -139,11 +139,10 @@ else
 	skip "pacman -U of the package" "pacman (Debian package pacman-package-manager) is not installed"
 fi
 
-# A -git recipe from a clone without tags: its pkgver() is the tree's
-# version, the commits since the one that set the version counted;
+# A -git recipe: its pkgver() is the tree's version, the commits since
+# the release's counted, whether or not its tag reached the clone;
 # makepkg makes its own full clone, of a repository that its user owns,
 # as git asks.  One commit more counts one more.
-check "the clone has no tag for git describe" "" "$(git -C "$work/vwarnc" tag)"
 git -C "$work/vwarnc" -c user.name=vwarnc-test -c user.email=vwarnc-test@example.org \
     commit -q --allow-empty -m "one commit more"
 commit=$(git -C "$work/vwarnc" rev-parse --short=7 HEAD)
