@@ -158,9 +158,12 @@ in_checkout() {
 }
 
 # clone SOURCE DIR: SOURCE's commit at DIR, with the changes of its work
-# tree (files not ignored) committed on top
+# tree (files not ignored) committed on top.  Its objects are copies, not
+# links: a test that hands its clone to another user (chown) or makes it
+# read-only would change SOURCE's files too, and a clone made beside it
+# would find them changed.
 clone() {
-	git clone -q "$1" "$2" &&
+	git clone -q --no-hardlinks "$1" "$2" &&
 	    (cd "$1" && git ls-files -z -co --exclude-standard |
 		tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -C "$2" -xf - &&
 	    git -C "$2" add -A &&
