@@ -17,11 +17,9 @@
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
-#if !defined(__wasi__)
-#include <sys/mman.h>
-#endif
 
 #include "runner.h"
+#include "streams.h"
 #include "warn_through.h"
 
 void	calls_vwarnc(int, const char *, va_list);
@@ -29,17 +27,7 @@ void	calls__vwarnc(int, const char *, va_list);
 void	target_vwarnc(int, const char *, va_list);
 void	target__vwarnc(int, const char *, va_list);
 
-/* The size of a stream record in the target library's headers. */
-extern const size_t vwarnc_target_file_size;
-
-/*
- * The target library's stream table, which its object names: on whole
- * pages of its own (64 KiB, the largest page of the targets), to be made
- * inaccessible, so that a stream call left unrenamed faults at once.
- */
 _Alignas(65536) unsigned char __sF[65536];
-
-/* The host's stream variable, which its object names. */
 FILE	*double_stderr;
 
 /* What the doubles are handed is named by what it is known to be. */
@@ -168,64 +156,6 @@ double_strerror(int code)
 	made_call("strerror(%d)", code);
 	return (char *)text_given;
 }
-
-#if defined(__wasi__)
-/*
- * WASI's memory has no protection, and the host object's stream is the
- * C library's stderr, whose name its build keeps: the doubles see these
- * addresses, and a call left to the C library is missing from theirs.
- */
-static FILE *
-host_stream(void)
-{
-	return stderr;
-}
-
-static FILE *
-target_stream(void)
-{
-	return (FILE *)(__sF + 2 * vwarnc_target_file_size);
-}
-#else
-/* LeakSanitizer reads every global at exit: the table is readable by then. */
-static void
-table_accessible_again(void)
-{
-	mprotect(__sF, sizeof(__sF), PROT_READ | PROT_WRITE);
-}
-
-/* A page without access rights: the host object's stream. */
-static FILE *
-host_stream(void)
-{
-	static void *page;
-
-	if (page == NULL) {
-		page = mmap(NULL, (size_t)sysconf(_SC_PAGESIZE), PROT_NONE,
-		    MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-		if (page == MAP_FAILED)
-			setup_failed("an inaccessible page cannot be mapped");
-	}
-	double_stderr = page;
-	return page;
-}
-
-/* &__sF[2] of a table that faults when read: the target object's stream. */
-static FILE *
-target_stream(void)
-{
-	static int made_inaccessible;
-
-	if (!made_inaccessible) {
-		if (3 * vwarnc_target_file_size > sizeof(__sF) ||
-		    mprotect(__sF, sizeof(__sF), PROT_NONE) != 0 ||
-		    atexit(table_accessible_again) != 0)
-			setup_failed("the stream table cannot be made inaccessible");
-		made_inaccessible = 1;
-	}
-	return (FILE *)(__sF + 2 * vwarnc_target_file_size);
-}
-#endif
 
 static const struct object {
 	const char *group;

@@ -10,7 +10,8 @@
 # LIMIT is the seconds that each run may take.  WHERE names what may keep
 # the bare loop from passing, the emulator; "" where the bare loop must
 # pass.
-# Where the bare loop fails, the case is skipped with what it did.
+# Where the bare loop fails, the case is skipped with what it did; where
+# the runner knows that it cannot run, with the runner's reason.
 set -u
 limit=$1 where=$2 prog=$3
 shift 3
@@ -24,12 +25,18 @@ run() {	# run MODE (c_runner --loop MODE): what the program printed, or how it e
 	echo "$out" >&2
 	case $rc in
 	0) echo passed ;;
+	77) echo "skipped: ${out##*skipped: cancellation in a loop: }" ;;
 	124) echo "hung (no answer in $limit s)" ;;
 	*) echo "failed (exit $rc): ${out##*$'\n'}" ;;
 	esac
 }
 
 bare=$(run bare)
+case $bare in
+"skipped: "*)
+	skip "cancellation in a loop" "${bare#skipped: }"
+	finish ;;
+esac
 if [ "$bare" != passed ] && [ -n "$where" ]; then
 	skip "cancellation in a loop" "$where: a thread that loops on fprintf is not both cancelled and unwound (the bare loop, without the routine: $bare)"
 	finish

@@ -9,7 +9,7 @@
 
 #include "runner.h"
 
-const char *emulator;
+const char *emulator, *c_library;
 int case_alone;
 static int checks, failures, skips;
 
@@ -61,6 +61,7 @@ made_call(const char *fmt, ...)
  * The table grows as cases are added, before any case runs. */
 static struct runner_case {
 	char name[96];
+	const char *what;	/* as added: its words, or its group's */
 	void (*run)(size_t);
 	size_t row;
 } *cases;
@@ -81,6 +82,7 @@ add_case(const char *group, const char *what, void (*run)(size_t), size_t row)
 			setup_failed("no memory for the table of cases");
 		cases = more;
 	}
+	cases[ncases].what = what != NULL ? what : group;
 	at = start = (size_t)snprintf(cases[ncases].name, sizeof(cases[ncases].name), "%s", group);
 	for (; what != NULL && *what != '\0' && at + 2 < sizeof(cases[ncases].name); what++) {
 		if (!isalnum((unsigned char)*what)) {
@@ -100,19 +102,60 @@ add_case(const char *group, const char *what, void (*run)(size_t), size_t row)
 	ncases++;
 }
 
+/* What runs the program, as the build says: the tests' environment. */
+static void
+read_environment(void)
+{
+	emulator = getenv("VWARNC_EMULATOR");
+	c_library = getenv("VWARNC_LIBC");
+}
+
+int
+skipped_here(const char *name, const char *what)
+{
+	const struct cannot_run *r;
+	char reason[256];
+	size_t i, n;
+
+	read_environment();
+	for (i = 0; i < ncannot_run; i++) {
+		r = &cannot_run[i];
+		n = strlen(r->cases);
+		if (strncmp(name, r->cases, n) != 0 || (name[n] != '\0' && name[n] != '.'))
+			continue;
+		if (strcmp(r->where, "an emulator") == 0 && emulator != NULL)
+			snprintf(reason, sizeof(reason), "%s %s", emulator, r->reason);
+		else if ((emulator != NULL && strcmp(r->where, emulator) == 0) ||
+		    (c_library != NULL && strcmp(r->where, c_library) == 0))
+			snprintf(reason, sizeof(reason), "%s", r->reason);
+		else
+			continue;
+		skip(r->what != NULL ? r->what : what, reason);
+		return 1;
+	}
+	return 0;
+}
+
 int
 run_cases(int argc, char *argv[])
 {
 	int list = argc == 2 && strcmp(argv[1], "--list") == 0, ran = 0;
 	size_t i;
 
-	emulator = getenv("VWARNC_EMULATOR");
+	read_environment();
 	case_alone = argc == 2;
 	for (i = 0; i < ncases; i++) {
 		if (list) {
 			printf("%s\n", cases[i].name);
 		} else if (argc == 1 || strcmp(argv[1], cases[i].name) == 0) {
-			cases[i].run(cases[i].row);
+			if (!skipped_here(cases[i].name, cases[i].what)) {
+				if (cases[i].run == NULL) {
+					printf("FAIL: %s has no body in this build, and no row "
+					    "of cannot_run says why\n", cases[i].name);
+					exit(1);
+				}
+				cases[i].run(cases[i].row);
+			}
 			ran++;
 		}
 	}

@@ -8,6 +8,8 @@
 
 /* The qemu-user binary that runs the program, from VWARNC_EMULATOR, or null. */
 extern const char *emulator;
+/* The C library as the build names it ("musl", "wasi-libc"), from VWARNC_LIBC, or null. */
+extern const char *c_library;
 /* The case runs alone, named on the command line: it may end the process. */
 extern int case_alone;
 
@@ -26,9 +28,50 @@ void	made_call(const char *fmt, ...) __attribute__((__format__(__printf__, 1, 2)
 
 /*
  * A case of its own, named GROUP.WHAT with each run of other than
- * letters and digits in WHAT as "_"; RUN is handed ROW.
+ * letters and digits in WHAT as "_"; RUN is handed ROW.  RUN is null
+ * where the build's platform lacks what the case needs: a row of
+ * cannot_run must then say why.
  */
 void	add_case(const char *group, const char *what, void (*run)(size_t), size_t row);
+
+/*
+ * Where cases cannot run, and why, a row each: the cases named CASES
+ * (a name as listed, or its group: "orientation"), under WHERE: an
+ * emulator ("qemu-i386"), "an emulator" for any (the reason then
+ * follows its name), or a C library ("musl", "wasi-libc").  WHAT names
+ * the check that the case stands for; null: the case's own.  Such a
+ * case is listed all the same, and skips with the reason.
+ */
+struct cannot_run {
+	const char *cases, *where, *what, *reason;
+};
+extern const struct cannot_run cannot_run[];
+extern const size_t ncannot_run;
+/* Whether NAME cannot run here: if so, its skip is printed, as WHAT. */
+int	skipped_here(const char *name, const char *what);
+
+/*
+ * The bodies of the cases that need what a platform may lack: fork,
+ * threads and signals (processes_posix.c), a stream of the program's
+ * own in place of stderr (pieces_offered.c); null where the build picks
+ * the file that has none.
+ */
+extern void (*const orientation)(size_t);
+extern void (*const threads_lose_and_mangle_nothing)(size_t);
+extern void (*const cancelled_while_blocked)(size_t);
+extern void (*const every_piece_offered)(size_t);
+/* The cancelled loop of cancel_test.sh, "c_runner --loop MODE"; null likewise. */
+extern int (*const cancel_loop)(const char *mode);
+
+/* expected_line's line, in a buffer of the caller's to free. */
+char	*line(const char *name, const char *message, int code);
+/*
+ * fd 2 on a fresh temporary file, from capture_start to capture_bytes,
+ * which gives what it received, in a buffer of the caller's to free,
+ * and puts fd 2 back.
+ */
+void	capture_start(void);
+char	*capture_bytes(size_t *size);
 /* The cases of the shipped object against doubles, in calls.c. */
 void	add_calls_cases(void);
 
