@@ -114,6 +114,19 @@ compile_headers() {
 	    sed -n 's/^\.\{1,\} //p' | (cd "$dir" && xargs -r -d '\n' realpath) | sort -u
 }
 
+# cache_query DIR: asks CMake's file API, before DIR is configured, for
+# the cache, which cache_entries then reads.
+cache_query() {
+	mkdir -p "$1/.cmake/api/v1/query" && : >"$1/.cmake/api/v1/query/cache-v2"
+}
+
+# cache_entries CMAKE DIR REGEX: "NAME=VALUE" of each cache entry of DIR
+# whose name matches REGEX, from the file API's reply
+# (tests/common/cache_entries.cmake).
+cache_entries() {
+	"$1" -DBUILD="$2" -DMATCHING="$3" -P "$(dirname "${BASH_SOURCE[0]}")/cache_entries.cmake"
+}
+
 # abi_fact FILE NAME: the value of the fact vwarnc_abi_NAME in the
 # build's file of its target's facts (FILE, a line a fact, NAME=VALUE);
 # empty where the target states none

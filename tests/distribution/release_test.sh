@@ -156,9 +156,10 @@ sed -i "s/^Version: *$version\$/Version:        $next/" "$bump/packaging/rpm/vwa
 sed -i "s/^pkgver=$version\$/pkgver=$next/" "$bump/packaging/arch/PKGBUILD"
 git -C "$bump" -c user.name=vwarnc-test -c user.email=vwarnc-test@example.org \
     commit -qam "Release $next"
+cache_query "$work/bump-build"
 library "$bump" "$work/bump-build" || exit 1
 check "after the four edits: the build's version is $next" "$next" \
-    "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$work/bump-build/CMakeCache.txt")"
+    "$(cache_entries cmake "$work/bump-build" '^CMAKE_PROJECT_VERSION$' | sed 's/^[^=]*=//')"
 check "after the four edits: the shared library is libvwarnc.so.$next" \
     "libvwarnc.so.$next" "$(cd "$work/bump-build" && ls "libvwarnc.so.$next")"
 check "after the four edits: the manual's footer says $next" "vwarnc $next" \

@@ -18,6 +18,7 @@ trap remove_work EXIT
 parent() {
 	local name=$1 folder=$2 bin=$work/$1/build
 	shift 2
+	cache_query "$bin"
 	{ "$cmake" -S "$parents/$folder" -B "$bin" -DCMAKE_C_COMPILER="$cc" \
 	    -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_INSTALL_PREFIX="$work/$name/prefix" "$@" &&
 	    "$cmake" --build "$bin" && "$cmake" --install "$bin"; } >"$work/$name.log" 2>&1
@@ -47,7 +48,7 @@ check "add_subdirectory: only the static library is built, and nothing is instal
 check "add_subdirectory: the parent's prefix holds its program alone" "bin/app " \
     "$(installed add_subdirectory)"
 check "the library's configure checks keep to its own names in the parent's cache" "" \
-    "$(grep -E '^[A-Za-z_]*GETPROGNAME' "$work/add_subdirectory/build/CMakeCache.txt" |
+    "$(cache_entries "$cmake" "$work/add_subdirectory/build" '^[A-Za-z_]*GETPROGNAME' |
 	grep -v '^VWARNC_' | tr '\n' ' ')"
 
 parent fetchcontent fetchcontent -DFETCHCONTENT_SOURCE_DIR_VWARNC="$src"
