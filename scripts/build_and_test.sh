@@ -178,6 +178,27 @@ known() {
 	return 1
 }
 
+# at_most N: waits until fewer than N of the caller's background jobs
+# run; a job that ended in failure sets the caller's status to 1
+# shellcheck disable=SC2034 # status is the caller's
+at_most() {
+	while [ "$(jobs -rp | wc -l)" -ge "$1" ]; do
+		wait -n || status=1
+	done
+}
+
+# The builds that a script runs at once, unless --jobs says: one for
+# every four cores, each with its share of them.
+# shellcheck disable=SC2034 # jobs is the callers'
+jobs=$(( $(nproc) / 4 > 1 ? $(nproc) / 4 : 1 ))
+
+# jobs_option ARG: sets the caller's jobs from --jobs's ARG, or fails
+# shellcheck disable=SC2034 # jobs is the caller's
+jobs_option() {
+	[[ ${1:-} =~ ^[1-9][0-9]*$ ]] || { echo "error: --jobs needs a number" >&2; return 1; }
+	jobs=$1
+}
+
 # The tally of test counts over builds: tally_add PASSED FAILED SKIPPED,
 # tally_log FILE (adds the "total:" lines of a log), tally_line.
 tally_passed=0 tally_failed=0 tally_skipped=0

@@ -11,8 +11,8 @@
 # The targets are the toolchain files of cmake/toolchains/ that name a
 # target (vwarnc_target_name), as CMake reads them
 # (cmake/target_facts.cmake).  Each runs the workflow preset "cross" with
-# its own toolchain file and build folder; N targets at a time (default
-# 1).  A target whose toolchain cannot be installed, or that does not
+# its own toolchain file and build folder; N targets at a time (default:
+# one for every four cores).  A target whose toolchain cannot be installed, or that does not
 # build, fails the run; leaving one out is a choice: --all-but.  The run
 # prints what was measured of each: word size, byte order and va_list,
 # as the build's compiler gave them (target-measures.txt), and the
@@ -24,7 +24,7 @@ usage() {
 }
 . scripts/build_and_test.sh
 
-all_but=no jobs=1
+all_but=no
 while [ $# -gt 0 ]; do
 	case $1 in
 	-h|--help) usage; exit 0 ;;
@@ -32,8 +32,8 @@ while [ $# -gt 0 ]; do
 		[ $# -eq 1 ] || { echo "error: --list takes no argument" >&2; usage >&2; exit 2; }
 		list=yes; shift ;;
 	--jobs)
-		[[ ${2:-} =~ ^[1-9][0-9]*$ ]] || { echo "error: --jobs needs a number" >&2; usage >&2; exit 2; }
-		jobs=$2; shift 2 ;;
+		jobs_option "${2:-}" || { usage >&2; exit 2; }
+		shift 2 ;;
 	--all-but)
 		all_but=yes
 		shift
@@ -148,16 +148,12 @@ target() {
 status=0
 for entry in "${chosen[@]}"; do
 	read -r name triplet <<<"$entry"
-	while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
-		wait -n || status=1
-	done
+	at_most "$jobs"
 	echo "== $name"
 	rm -f "build/$name.row" "build/$name.counts"
 	target "$name" "$triplet" &
 done
-while [ "$(jobs -rp | wc -l)" -gt 0 ]; do
-	wait -n || status=1
-done
+at_most 1
 
 echo "== matrix"
 row target word order va_list tests "module code"
