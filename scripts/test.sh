@@ -57,8 +57,11 @@ one() {
 		printf '1\n%s\n0 0 0\n' "$name: build FAILED (see build/$name.log)" >"build/$name.summary"
 		return 1
 	fi
-	{ sed -n '/^Test project /,$p' "build/$name.log"
-	  junit_skips "build/$name/ctest-junit.xml" "build/$name" | sed 's/^/skipped: /'; } \
+	# What the build's tools wrote for the reader: ctest's JUnit file,
+	# and the coverage build's report.
+	{ junit_failed "build/$name/ctest-junit.xml" | sed "s|^|failed: |; s|\$| (see build/$name.log)|"
+	  junit_skips "build/$name/ctest-junit.xml" "build/$name" | sed 's/^/skipped: /'
+	  cat "build/$name/coverage-lines.txt" "build/$name/coverage-branches.txt" 2>/dev/null; } \
 	    >>"build/$name.report"
 	{ echo "$rc"
 	  if [ "$total" -eq 0 ]; then

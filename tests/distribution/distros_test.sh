@@ -116,8 +116,13 @@ status=$?
 [ $status -eq 0 ] || tail -30 "$work/lto.log"
 check "DEB_BUILD_MAINT_OPTIONS=optimize=+lto: the package builds, and its suite passes" "0 1" \
     "$status $(grep -cE '^100% tests passed, 0 tests failed out of [1-9][0-9]*$' "$work/lto.log")"
-check "optimize=+lto: c_runner is compiled with -flto=auto and linked with -z now" "yes yes" \
-    "$(grep -E ' -c [^ ]*/tests/line/c_runner\.c$' "$work/lto.log" | grep -q -- '-flto=auto' && echo yes) $(grep -E ' -o c_runner ' "$work/lto.log" | grep -q -- '-Wl,-z,now' && echo yes)"
+# What the build made says so: GCC's LTO sections in the test program's
+# object, BIND_NOW in its dynamic section.
+lto_build=$(echo "$work"/lto/obj-*)
+check "optimize=+lto: c_runner's object holds GCC's LTO sections, and c_runner binds now" "yes yes" \
+    "$(readelf -S -W "$lto_build/tests/line/CMakeFiles/c_runner.dir/c_runner.c.o" 2>/dev/null |
+	grep -q '\.gnu\.lto_' && echo yes) $(readelf -d "$lto_build/tests/line/c_runner" 2>/dev/null |
+	grep -qE '\(FLAGS(_1)?\).* NOW' && echo yes)"
 check "optimize=+lto: each compile of the module takes -fno-lto after -flto=auto" "" \
     "$(grep -E ' -c [^ ]*/gen/vwarnc\.cpp$' "$work/lto.log" |
 	awk '{ last = ""; for (i = 1; i <= NF; i++) if ($i ~ /^-f(no-)?lto/) last = $i } last != "-fno-lto"')"
