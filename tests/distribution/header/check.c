@@ -58,13 +58,11 @@ say(int code, const char *fmt, ...)
 		verrc(3, code, fmt, ap);
 		va_end(ap);
 	}
-#if defined(__GLIBC__)
-	/* The host's own <err.h> still stands behind ours. */
+	/* The C library's own <err.h> still stands behind ours. */
 	warnx("%s", "x");
 	va_start(ap, fmt);
 	vwarn(fmt, ap);
 	va_end(ap);
 	if (code == 0)
 		errx(1, "%d", code);
-#endif
 }
