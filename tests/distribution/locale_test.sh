@@ -25,10 +25,7 @@ check "the host build configures and builds under fr_CH.UTF-8" 0 $status
     --output-junit "$work/junit.xml" >"$work/ctest.log" 2>&1
 status=$?
 [ $status -eq 0 ] || grep -A15 -- '^FAIL\|Failed' "$work/ctest.log" | head -60
-read -r total failed < <(python3 -c '
-import sys, xml.etree.ElementTree as et
-s = et.parse(sys.argv[1]).getroot()
-print(s.get("tests"), s.get("failures"))' "$work/junit.xml")
-check "the host suite passes under fr_CH.UTF-8 ($total tests)" "0 0" "$status $failed"
-check "and more than no test ran" yes "$([ "${total:-0}" -gt 0 ] && echo yes || echo no)"
+check "the host suite passes under fr_CH.UTF-8, more than no test among it" "0 yes" \
+    "$status $(ran_and_passed "$work/junit.xml" | grep -q passed && echo yes)"
+echo "under fr_CH.UTF-8: $(ran_and_passed "$work/junit.xml")"
 finish
