@@ -12,7 +12,9 @@
 cmake_minimum_required(VERSION 3.25)
 file(READ "${DATABASE}" json)
 string(JSON entries LENGTH "${json}")
-string(REGEX REPLACE "^.*/(CMakeFiles/)" "\\1" below "${OBJECT}")
+# Ninja's object paths keep a "./" that its commands do not.
+cmake_path(SET object NORMALIZE "${OBJECT}")
+string(REGEX REPLACE "^.*/(CMakeFiles/)" "\\1" below "${object}")
 math(EXPR last "${entries} - 1")
 foreach(i RANGE ${last})
   string(JSON command GET "${json}" ${i} command)

@@ -5,8 +5,9 @@
 # build that no other step makes: a checkout whose path has blanks, clang
 # with the LLVM tools, and a multi-configuration generator (Ninja
 # Multi-Config), its Release configuration tested and its Debug one
-# built; then the package build in that checkout, without the suite,
-# which the other steps run.
+# built; the one-configuration Ninja with the default compilers, in a
+# build folder of another name; then the package build in that
+# checkout, without the suite, which the other steps run.
 #
 #   ways_test.sh SOURCE_DIR     (as root, or with the packages installed)
 #
@@ -30,16 +31,33 @@ for config in Release Debug; do
 	cmake --build "$bin" --config $config -j "$(nproc)" >>"$work/clang.log" 2>&1
 	check "clang, Ninja Multi-Config, under \"dir with blanks\": $config builds" 0 $?
 done
-ctest --test-dir "$bin" -C Release -j "$(nproc)" --output-on-failure --no-tests=error \
-    --output-junit "$work/ctest-junit.xml" >"$work/ctest.log" 2>&1
-status=$?
-[ $status -eq 0 ] || tail -40 "$work/ctest.log"
-check "clang, Ninja Multi-Config, under \"dir with blanks\", Release: the suite passes" "0 yes" \
-    "$status $(ran_and_passed "$work/ctest-junit.xml" | grep -q passed && echo yes)"
-echo "clang, Release: $(ran_and_passed "$work/ctest-junit.xml")"
+# suite WHAT BIN CTEST-ARG...: BIN's suite passes, more than no test among it
+suite() {
+	local what=$1 bin=$2 status
+	shift 2
+	ctest --test-dir "$bin" "$@" -j "$(nproc)" --output-on-failure --no-tests=error \
+	    --output-junit "$work/ctest-junit.xml" >"$work/ctest.log" 2>&1
+	status=$?
+	[ $status -eq 0 ] || tail -40 "$work/ctest.log"
+	check "$what: the suite passes" "0 yes" \
+	    "$status $(ran_and_passed "$work/ctest-junit.xml" | grep -q passed && echo yes)"
+	echo "$what: $(ran_and_passed "$work/ctest-junit.xml")"
+}
+suite "clang, Ninja Multi-Config, under \"dir with blanks\", Release" "$bin" -C Release
 # Only the revision's expansion runs each time, and finds it unchanged.
 check "switching configurations compiles and links nothing again" 0 \
     "$(cmake --build "$bin" --config Release 2>&1 | grep -cE 'Building|Linking|Joining|Renaming')"
+rm -rf "$bin"
+
+# One configuration's Ninja, with the default compilers, in a build
+# folder of another name: its object paths are not Makefiles'.
+bin="$blank/out/one config"
+cmake -S "$blank" -B "$bin" -G Ninja -DVWARNC_REQUIRE_ALL_TESTS=ON >"$work/ninja.log" 2>&1 &&
+    cmake --build "$bin" -j "$(nproc)" >>"$work/ninja.log" 2>&1
+status=$?
+[ $status -eq 0 ] || tail -20 "$work/ninja.log"
+check "Ninja, in \"out/one config\": it configures and builds" 0 $status
+suite "Ninja, in \"out/one config\"" "$bin"
 rm -rf "$bin"
 
 (cd "$blank" && DEB_BUILD_OPTIONS=nocheck scripts/package.sh) >"$work/blank-package.log" 2>&1
